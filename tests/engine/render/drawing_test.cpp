@@ -1,4 +1,3 @@
-#include "engine/core/frame.h"
 #include "engine/render/draw_list.h"
 #include "render_test.h"
 #include "support/allocations.h"
@@ -112,16 +111,16 @@ TEST_F(DrawingTest, NeighboursMergeAndASteadyFrameSetsNothing) {
     EXPECT_EQ(Statistics().textureChanges, 2);
 }
 
-TEST_F(DrawingTest, MoreToDrawAllocatesNoMore) {
-    // The driver allocates a little for itself in any frame.
-    const auto steadyAllocations = [this] {
-        Step(3);
-        return CountAllocations([] { Service<FrameEvents>().onDraw(); });
-    };
-    AddQuad({0, 0, 3, 3}, WHITE);
-    const int forOne = steadyAllocations();
+TEST_F(DrawingTest, DrawingAllocatesOnlyWhileTheSceneGrows) {
+    const auto frameAllocations = [this] { return CountAllocations([this] { Step(); }); };
+    AddCamera().clear = CameraClear::Nothing;
+    MeshRenderer& moving = AddQuad({0, 0, 3, 3}, RED, Material::Create("Engine/Opaque"));
     for (int i = 0; i < 100; ++i) AddQuad({i * 3.0f, 0, 3, 3}, WHITE).SetSortingOrder(i % 7);
-    EXPECT_LE(steadyAllocations(), forOne);
+    EXPECT_GT(frameAllocations(), 0);
+    Step();
+    moving.Object().SetPosition({CENTER, 0});
+    moving.GetMesh()->SetColor(BLUE);
+    EXPECT_EQ(frameAllocations(), 0);
 }
 
 TEST_F(DrawingTest, AnOrderedRendererKeepsItsOrderAmongMeshesAndClipsItsPieces) {
