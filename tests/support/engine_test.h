@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "support/log_capture.h"
 #include "support/matchers.h"
+#include "support/test_device.h"
 
 using namespace std::chrono_literals;
 
@@ -46,6 +47,7 @@ public:
     int Logged(std::string_view text) { return log.Count(text); }
 
     LogCapture log;
+    TestDevice device;
     std::optional<Application> application;
 
 private:
