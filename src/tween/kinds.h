@@ -2,6 +2,10 @@
 
 #include "tween/base.h"
 
+namespace Ui {
+class RectTransform;
+}
+
 namespace Tween {
 
 /// Runs its completion once its time has passed, without the extra frame that the other kinds take.
@@ -95,6 +99,8 @@ private:
     Vec3 Read(const SceneObject& object) const override;
     void Write(SceneObject& object, Vec3 value) const override;
     const char* KindName() const override { return "TweenMove"; }
+    /// The rectangle to move in place of the object, or null.
+    Ui::RectTransform* AnchoredRect(const SceneObject& object) const;
 
     bool snap = false;
 };

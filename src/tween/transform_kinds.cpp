@@ -1,3 +1,4 @@
+#include "engine/ui/rect_transform.h"
 #include "tween/kinds.h"
 
 namespace Tween {
@@ -23,12 +24,21 @@ TweenMove& TweenMove::SetSnap(bool value) {
 }
 
 Vec3 TweenMove::Read(const SceneObject& object) const {
+    if (const auto* rect = AnchoredRect(object)) return {rect->AnchoredPosition(), 0};
     return isLocal ? object.LocalPosition() : object.Position();
 }
 
 void TweenMove::Write(SceneObject& object, Vec3 value) const {
     if (snap) value = glm::roundEven(value);
-    isLocal ? object.SetLocalPosition(value) : object.SetPosition(value);
+    if (auto* rect = AnchoredRect(object)) {
+        rect->SetAnchoredPosition(value);
+    } else {
+        isLocal ? object.SetLocalPosition(value) : object.SetPosition(value);
+    }
+}
+
+Ui::RectTransform* TweenMove::AnchoredRect(const SceneObject& object) const {
+    return isAnchored ? object.GetComponent<Ui::RectTransform>() : nullptr;
 }
 
 TweenRotate& TweenRotate::DisableAngleFixing() {

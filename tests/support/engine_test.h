@@ -43,6 +43,12 @@ public:
     void Type(std::string text);
     void PressKey(Keystroke::Key key);
 
+    // These tap the middle of something in the interface, whatever covers it, and throw when there is no such thing.
+    // More is in support/ui.h.
+    void TapObject(SceneObject& object);
+    void TapObject(std::string_view name);
+    void TapText(std::string_view text);
+
     /// How many log lines contain `text`. An error line that no test asks about fails the test.
     int Logged(std::string_view text) { return log.Count(text); }
 

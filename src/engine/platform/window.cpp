@@ -77,6 +77,12 @@ void Window::Resize(IntVec2 newSize) {
     MeasureSize();
 }
 
+float Window::Dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr);
+    return dpi;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

@@ -24,6 +24,8 @@ public:
     /// In pixels.
     IntVec2 Size() const { return size; }
     void Resize(IntVec2 newSize);
+    /// The pixel density of its display; 0 when that is not known.
+    float Dpi() const;
 
     /// Takes the system's events, and queues those of the user in `Input`.
     void PumpEvents();

@@ -1,0 +1,12 @@
+#include "tween/widgets/animated_layout_groups.h"
+
+#include "tween/tween.h"
+
+// The tween is given one axis only, so it replaces an earlier glide of that axis and leaves the other's alone.
+void SetChildAlongAxisAnimated(Ui::RectTransform& child, Ui::Axis axis, float inset, float size, float time) {
+    const Vec2 from = child.AnchoredPosition();
+    const Vec2 to = child.PlaceFromEdge(axis, inset, size).AnchoredPosition();
+    child.SetAnchoredPosition(from);
+    Tween::TweenVector3& glide = Tween::Move(child, time).Anchored();
+    (axis == Ui::HORIZONTAL ? glide.ToX(to.x) : glide.ToY(to.y)).Start();
+}
