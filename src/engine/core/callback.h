@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <type_traits>
 
 #include "engine/core/log.h"
@@ -66,14 +65,14 @@ public:
     Function(std::nullptr_t) {}
     template <class Callable>
         requires std::invocable<Callable&, Args...> || std::invocable<Callable&>
-    Function(Detail::Binding<Callable> binding) : target(std::make_shared<Holder<Callable>>(std::move(binding))) {}
+    Function(Detail::Binding<Callable> binding) : target(new Holder<Callable>(std::move(binding))) {}
 
     /// Whether a call would run anything.
     explicit operator bool() const { return target && (!target->owned || target->owner.Alive()); }
 
     Result operator()(Args... args) const {
         if (!*this) return Result();
-        const std::shared_ptr<Target> running = target;
+        const Counted<Target> running = target;
         try {
             return running->Call(std::forward<Args>(args)...);
         } catch (...) {
@@ -92,6 +91,7 @@ public:
 private:
     struct Target {
         Life owner;
+        int holders = 0;
         bool owned = false;
 
         virtual ~Target() = default;
@@ -123,7 +123,7 @@ private:
         }
     };
 
-    std::shared_ptr<Target> target;
+    Counted<Target> target;
 };
 
 template <class... Args>

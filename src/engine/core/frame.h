@@ -15,6 +15,9 @@ struct FrameEvents {
     Event<> onLayout;       ///< After `OnLateUpdate`.
     Event<> onDraw;         ///< Cameras, then overlays.
 
+    Event<bool> onPause;  ///< Between frames: the window was minimised (true) or came back (false).
+    Event<> onQuit;       ///< The application is about to go; every object is still there.
+
     /// Not part of the frame. Raised between frames by whoever steps the clock faster than real time: each service
     /// with background work waits a bounded moment for it, so that simulated time does not run away from that work.
     Event<> onSettle;

@@ -2,12 +2,8 @@
 
 #include <stdexcept>
 
-void Life::Release() {
-    if (--cell->holders == 0) delete cell;
-}
-
 Tracked::Tracked() {
-    life.cell = new Life::Cell;
+    life.cell = Counted(new Life::Cell);
 }
 
 void ThrowNullRef() {

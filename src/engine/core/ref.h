@@ -4,35 +4,47 @@
 #include <cstddef>
 #include <utility>
 
-/// A shared flag that tells whether something is still alive. Main thread only, which keeps copies cheap.
-class Life {
+/// A shared pointer to something that counts its own `holders`. Main thread only, which keeps copies cheap.
+template <class T>
+class Counted {
 public:
-    Life() = default;
-    Life(const Life& other) : cell(other.cell) {
-        if (cell) ++cell->holders;
+    Counted() = default;
+    explicit Counted(T* target) : target(target) {
+        if (target) ++target->holders;
     }
-    Life(Life&& other) noexcept : cell(std::exchange(other.cell, nullptr)) {}
-    Life& operator=(Life other) noexcept {
-        std::swap(cell, other.cell);
+    Counted(const Counted& other) : Counted(other.target) {}
+    Counted(Counted&& other) noexcept : target(std::exchange(other.target, nullptr)) {}
+    Counted& operator=(Counted other) noexcept {
+        std::swap(target, other.target);
         return *this;
     }
-    ~Life() {
-        if (cell) Release();
+    ~Counted() {
+        if (target && --target->holders == 0) delete target;
     }
 
+    explicit operator bool() const { return target != nullptr; }
+    T& operator*() const { return *target; }
+    T* operator->() const { return target; }
+    bool operator==(const Counted&) const = default;
+
+private:
+    T* target = nullptr;
+};
+
+/// A shared flag that tells whether something is still alive.
+class Life {
+public:
     bool Alive() const { return cell && cell->alive; }
     bool operator==(const Life&) const = default;
 
 private:
     friend class Tracked;
     struct Cell {
-        int holders = 1;
+        int holders = 0;
         bool alive = true;
     };
 
-    void Release();
-
-    Cell* cell = nullptr;
+    Counted<Cell> cell;
 };
 
 /// Base of anything that a `Ref` can point to and that can own a callback.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tween/base.h"
+
+namespace Tween {
+
+/// The started tweens, in start order, and the driver that steps them before every other update. It belongs to no
+/// scene. Callbacks may start and stop tweens at any moment; a stopped tween leaves at the next walk.
+class Registry : public Tracked {
+public:
+    Registry();
+
+    /// Keeps a new tween alive until the next walk, by when it has been started or put in a `Handle`.
+    void Hold(std::shared_ptr<Base> tween) { newborn.push_back(std::move(tween)); }
+    /// Puts `tween` last, leaving any place that it had.
+    void Add(Base& tween);
+    void Step(Base& tween) const {
+        if (!tween.paused) tween.Update(tween.useRealTime ? realDeltaTime : deltaTime);
+    }
+
+    /// Visits every registered tween, stopped ones and those that the visits start included.
+    template <class Visitor>
+    void ForEach(Visitor&& visit) const {
+        for (size_t i = 0; i < tweens.size(); ++i) {
+            if (tweens[i]) visit(*tweens[i]);
+        }
+    }
+
+private:
+    static constexpr float MAX_REAL_DELTA = 0.1f;
+
+    void Walk();
+
+    std::vector<std::shared_ptr<Base>> tweens, newborn;
+    float deltaTime = 0, realDeltaTime = 0;
+};
+
+}  // namespace Tween
