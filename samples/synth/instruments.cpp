@@ -21,7 +21,9 @@ Sound Struck(double hertz, double seconds, std::initializer_list<Partial> partia
     for (const Partial& partial : partials) {
         if (hertz * partial.ratio >= RATE / 2) continue;
         const double life = seconds / partial.haste;
-        const auto wave = [&](double t) { return std::sin(TURN * hertz * partial.ratio * t) * std::exp(-DECAY * t / life); };
+        const auto wave = [&](double t) {
+            return std::sin(TURN * hertz * partial.ratio * t) * std::exp(-DECAY * t / life);
+        };
         sound.Add(Sound::Of(life, wave), 0, partial.strength);
     }
     return sound;

@@ -54,11 +54,17 @@ bool AudioDevice::OpenSoundCard() {
 
 bool AudioDevice::OpenSilent() {
     const ALCint attributes[] = {
-        ALC_STEREO_SOURCES,       MAX_VOICES,       //
-        ALC_FREQUENCY,            FREQUENCY,        //
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,  //
-        ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,   //
-        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0,
+        ALC_STEREO_SOURCES,
+        MAX_VOICES,  //
+        ALC_FREQUENCY,
+        FREQUENCY,  //
+        ALC_FORMAT_CHANNELS_SOFT,
+        ALC_STEREO_SOFT,  //
+        ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,  //
+        ALC_OUTPUT_LIMITER_SOFT,
+        ALC_FALSE,
+        0,
     };
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }

@@ -33,7 +33,8 @@ struct Stream : Tracked {
             position += count;
             return count;
         };
-        return AudioClip::Streamed("stream", {frames}, Bind(this, read), Bind(this, [this](int64_t to) { position = to; }));
+        return AudioClip::Streamed("stream", {frames}, Bind(this, read),
+                                   Bind(this, [this](int64_t to) { position = to; }));
     }
 };
 
@@ -161,7 +162,6 @@ TEST_F(AudioTest, OddClipsAndSettingsNeitherHangNorCrash) {
 }
 
 TEST_F(AudioTest, WithoutASoundCardSoundsStillTakeTheirTime) {
-    setenv("ALSOFT_DRIVERS", "none", 1);
     Services::Provide(std::make_unique<AudioDevice>());
     const AudioSource& source = Play(Tone(440, 0.5f));
     Run(0.4s);

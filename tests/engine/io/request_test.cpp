@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "engine/io/asset_bundle.h"
+#include "engine/io/files.h"
 #include "engine/io/media.h"
 #include "engine/render/image/image_codec.h"
 #include "engine/render/texture.h"
