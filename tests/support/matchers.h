@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "engine/core/maths.h"
+#include "engine/core/geometry.h"
 
 namespace glm {
 
@@ -15,6 +15,10 @@ void PrintTo(const vec<LENGTH, T>& vector, std::ostream* out) {
 }
 
 }  // namespace glm
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.width << " x " << rect.height << " at (" << rect.x << ", " << rect.y << ")";
+}
 
 /// Matches a vector within `tolerance` of `expected`.
 MATCHER_P2(Near, expected, tolerance, "") {

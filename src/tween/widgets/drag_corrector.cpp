@@ -1,12 +1,10 @@
 #include "tween/widgets/drag_corrector.h"
 
-#include "engine/platform/window.h"
 #include "engine/ui/events/event_system.h"
 
 void DragCorrector::OnStart() {
     int& threshold = Service<Ui::EventSystem>().pixelDragThreshold;
     const int before = threshold;
-    const float dpi = Service<Window>().Dpi();
     threshold = glm::min(glm::max(ToInt(before * dpi / defaultDpi), before), maxDragThreshold);
     Log::Info("DragCorrector: Screen.dpi = {}, pixelDragThreshold was set from {} to {}.", dpi, before, threshold);
 }

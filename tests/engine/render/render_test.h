@@ -45,7 +45,3 @@ public:
     Camera& camera = AddCamera();
     MaterialPtr sprite = Material::Create("Engine/Sprite");
 };
-
-inline void PrintTo(const Rect& rect, std::ostream* out) {
-    *out << rect.width << " x " << rect.height << " at " << rect.x << ", " << rect.y;
-}
