@@ -10,6 +10,7 @@ EngineTest::EngineTest(IntVec2 windowSize) {
 void EngineTest::Restart(IntVec2 windowSize) {
     application.reset();
     application.emplace(WindowOptions{.title = "Test", .size = windowSize, .offscreen = true});
+    device.ProvidePlatform();
     Random::Seed(1);
     Services::Provide(std::make_unique<AudioDevice>(AudioDevice::Output::Silent));
 }

@@ -12,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/matchers.h"
 #include "support/samples.h"
+#include "support/test_device.h"
 
 using namespace std::chrono_literals;
 
@@ -49,6 +50,7 @@ public:
     int Logged(std::string_view text) { return log.Count(text); }
 
     LogCapture log;
+    TestDevice device;
     std::optional<Application> application;
 
 private:
