@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <utility>
+
 #include "engine/io/files.h"
 
-namespace Samples {
+namespace SampleServer {
 namespace {
 
 using namespace std::chrono_literals;
@@ -139,4 +141,4 @@ std::vector<SeenRequest> ContentServer::TakeRequests(const std::string& pathPart
     return requests;
 }
 
-}  // namespace Samples
+}  // namespace SampleServer

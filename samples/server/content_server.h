@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Samples {
+namespace SampleServer {
 
 struct SeenRequest {
     std::string method, path;
@@ -51,4 +51,4 @@ private:
     std::unique_ptr<State> state;
 };
 
-}  // namespace Samples
+}  // namespace SampleServer

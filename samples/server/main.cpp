@@ -19,7 +19,7 @@ int main(int argc, char** argv) try {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const Samples::ContentServer server(argv[1]);
+    const SampleServer::ContentServer server(argv[1]);
     fmt::print("{}\n", server.Url());
     std::fflush(stdout);
     int received = 0;

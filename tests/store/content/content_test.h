@@ -11,8 +11,8 @@
 class ContentTest : public EngineTest {
 protected:
     using AssetsManager = BookStore::AssetsManager;
-    using Fault = Samples::Fault;
-    using SeenRequest = Samples::SeenRequest;
+    using Fault = SampleServer::Fault;
+    using SeenRequest = SampleServer::SeenRequest;
 
     ContentTest() { Launch(); }
 
@@ -37,7 +37,7 @@ protected:
     }
 
     TempFolder site;
-    Samples::ContentServer server{site.Path()};
+    SampleServer::ContentServer server{site.Path()};
     Ref<BookStore::Preferences> preferences;
     Ref<AssetsManager> manager;
 };
