@@ -33,8 +33,8 @@ struct Device {
 std::string EmailPattern() {
     const char* word = R"([\pL\p{Nd}_-])";
     const char* octet = "([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])";
-    return fmt::format(R"((({0}+\.)+{0}+|[a-zA-Z]|{0}{{2,}})@({1}(\.{1}){{3}}|([a-zA-Z]+{0}+\.)+[a-zA-Z]{{2,4}}))", word,
-                       octet);
+    return fmt::format(R"((({0}+\.)+{0}+|[a-zA-Z]|{0}{{2,}})@({1}(\.{1}){{3}}|([a-zA-Z]+{0}+\.)+[a-zA-Z]{{2,4}}))",
+                       word, octet);
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ public:
     void LoadTexture(const std::string& file, int version, Callback<std::shared_ptr<Texture>> onComplete,
                      bool forceReload = false);
     /// Makes sure that a file is cached at that version.
-    void LoadResources(const std::string& file, Callback<> onComplete) { LoadResources(file, 1, std::move(onComplete)); }
+    void LoadResources(const std::string& file, Callback<> onComplete) {
+        LoadResources(file, 1, std::move(onComplete));
+    }
     void LoadResources(const std::string& file, int version, Callback<> onComplete);
     /// Queues a read of a local path or an address.
     void LoadRemote(std::string path, Callback<const Request&> onComplete);

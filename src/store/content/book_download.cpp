@@ -36,7 +36,8 @@ bool Continues(const Request& reply, int64_t index, int64_t size) {
 }
 
 /// Runs on a worker. A damaged archive is removed, or every later download would resume it and fail alike.
-bool UnpackArchive(const std::string& archive, const std::string& target, JavaBridge* bridge, const CancelFlag& cancel) {
+bool UnpackArchive(const std::string& archive, const std::string& target, JavaBridge* bridge,
+                   const CancelFlag& cancel) {
     try {
         const JavaThread attached(bridge);
         ZipUtil::Unzip(archive, target, &cancel);
@@ -93,7 +94,8 @@ Task BookDownload::Attempt() {
     if (size <= 0) co_return FailAttempt("the server gives no usable size");
     if (Files::Size(archive) > size) Files::Remove(archive);
 
-    while (!Ended() && Files::Size(archive) < size) co_await FetchChunk(std::max<int64_t>(Files::Size(archive), 0), size);
+    while (!Ended() && Files::Size(archive) < size)
+        co_await FetchChunk(std::max<int64_t>(Files::Size(archive), 0), size);
 }
 
 Task BookDownload::FetchChunk(int64_t index, int64_t size) {

@@ -36,7 +36,10 @@ void Merge(const std::string& from, const std::string& to) {
 }  // namespace
 
 StorageMove::StorageMove(std::string path, std::vector<std::string> roots, std::vector<std::string> bookIds)
-    : dataPath(std::move(path)), staging(dataPath + "/.moving"), sources(std::move(roots)), bookIds(std::move(bookIds)) {
+    : dataPath(std::move(path)),
+      staging(dataPath + "/.moving"),
+      sources(std::move(roots)),
+      bookIds(std::move(bookIds)) {
     // By identity and not by name: a root that is the data path under another name must never be emptied.
     std::erase_if(sources, [this](const std::string& root) {
         std::error_code ignored;

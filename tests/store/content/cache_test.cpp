@@ -68,7 +68,8 @@ TEST_F(CacheTest, AHundredPicturesDoNotFloodTheServer) {
     FailAll({.cutAfter = 0, .stall = true});
     int loaded = 0;
     for (int i = 0; i < 100; ++i) {
-        manager->LoadTexture("/cover.png", 1, Unowned([&](const auto& texture) { loaded += texture && texture->Width() == 3; }));
+        manager->LoadTexture("/cover.png", 1,
+                             Unowned([&](const auto& texture) { loaded += texture && texture->Width() == 3; }));
     }
     size_t requests = 0;
     ASSERT_TRUE(RunUntil([&] { return (requests += server.TakeRequests().size()) >= 21; }));

@@ -51,7 +51,8 @@ protected:
 
     /// Spoils every chunk but the first.
     void SpoilLaterChunks(Fault fault) {
-        server.SetFaults([fault](const SeenRequest& seen) { return seen.range.starts_with("bytes=0-") ? Fault() : fault; });
+        server.SetFaults(
+            [fault](const SeenRequest& seen) { return seen.range.starts_with("bytes=0-") ? Fault() : fault; });
     }
 
     std::string Partial() const { return manager->DataPath() + "/12.zip"; }
@@ -68,7 +69,8 @@ TEST_F(DownloadTest, ABookArrivesInRangedChunksOneDownloadAtATime) {
     EXPECT_EQ(Outcome(), "success");
     ExpectTheWholeBook();
     std::vector<std::string> asked;
-    for (const SeenRequest& seen : server.TakeRequests()) asked.push_back(seen.target.substr(seen.path.size()) + seen.range);
+    for (const SeenRequest& seen : server.TakeRequests())
+        asked.push_back(seen.target.substr(seen.path.size()) + seen.range);
     EXPECT_THAT(asked, ElementsAre("bytes=0-2048", "?index=0bytes=0-1048575", "?index=1048576bytes=1048576-2097151",
                                    "?index=2097152bytes=2097152-3145727"));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
@@ -82,8 +84,9 @@ TEST_F(DownloadTest, ABookArrivesInRangedChunksOneDownloadAtATime) {
 }
 
 TEST_F(DownloadTest, ABadReplyWritesNothingAndTheNextDownloadResumes) {
-    const Fault faults[] = {{.status = 503},     {.ignoreRange = true},           {.rangeShift = 7}, {.emptyBody = true},
-                            {.cutAfter = 12345}, {.cutAfter = 99, .stall = true}, {.redirectTo = "/nowhere"}};
+    const Fault faults[] = {{.status = 503},           {.ignoreRange = true}, {.rangeShift = 7},
+                            {.emptyBody = true},       {.cutAfter = 12345},   {.cutAfter = 99, .stall = true},
+                            {.redirectTo = "/nowhere"}};
     for (const Fault& fault : faults) {
         SpoilLaterChunks(fault);
         EXPECT_EQ(Download(), "error 0");
@@ -100,7 +103,8 @@ TEST_F(DownloadTest, ABadReplyWritesNothingAndTheNextDownloadResumes) {
 
 TEST_F(DownloadTest, ThreeFailuresAreSurvivedButNotFour) {
     for (const int failures : {4, 3}) {
-        server.SetFaults([left = failures](const SeenRequest&) mutable { return Fault{.status = left-- > 0 ? 500 : 0}; });
+        server.SetFaults(
+            [left = failures](const SeenRequest&) mutable { return Fault{.status = left-- > 0 ? 500 : 0}; });
         EXPECT_EQ(Download(), failures == 4 ? "error 0" : "success");
     }
 }

@@ -13,7 +13,8 @@ protected:
         device.folders.storageRoots = {device.home.Path("phone"), device.home.Path("card")};
         Launch();
         Structure::Data::Parse(Catalogue(List{Table{{"id", 3}}, Table{{"id", 12}}}));
-        for (const char* name : {"3/out.data", "12/out.data", "12.zip", "notes.txt"}) Files::WriteText(phone + name, name);
+        for (const char* name : {"3/out.data", "12/out.data", "12.zip", "notes.txt"})
+            Files::WriteText(phone + name, name);
         Files::WriteText(card + "3/older", "kept");
     }
 
