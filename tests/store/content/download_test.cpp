@@ -140,7 +140,7 @@ TEST_F(DownloadTest, CancellingAtAnyFrameEndsOnceAndLeavesNoHalfBook) {
 }
 
 TEST_F(DownloadTest, ADamagedArchiveIsNotKept) {
-    Files::WriteText(Partial(), "not the start of it");
+    Files::Write(Partial(), Bytes(5000));
     Prefs::Set("downloading-version-12", 3);
     EXPECT_EQ(Download(), "error 2");
     EXPECT_EQ(Logged("Unpacking failed"), 1);
