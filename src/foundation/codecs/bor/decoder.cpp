@@ -1,5 +1,5 @@
 #include "foundation/codecs/bor.h"
-#include "foundation/codecs/bor_format.h"
+#include "foundation/codecs/bor/format.h"
 #include "foundation/codecs/support/byte_reader.h"
 #include "foundation/codecs/support/nesting.h"
 #include "foundation/codecs/support/packed_time.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "foundation/codecs/bin_msg.h"
-#include "foundation/codecs/bin_msg_format.h"
+#include "foundation/codecs/bin_msg/format.h"
 #include "foundation/codecs/support/byte_writer.h"
 #include "foundation/codecs/support/nesting.h"
 #include "foundation/codecs/support/packed_time.h"

@@ -1,7 +1,7 @@
 #include <bit>
 
 #include "foundation/codecs/bor.h"
-#include "foundation/codecs/bor_format.h"
+#include "foundation/codecs/bor/format.h"
 #include "foundation/codecs/support/byte_writer.h"
 #include "foundation/codecs/support/nesting.h"
 #include "foundation/codecs/support/packed_time.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/codecs/bin_msg.h"
-#include "foundation/codecs/bin_msg_format.h"
+#include "foundation/codecs/bin_msg/format.h"
 #include "foundation/codecs/support/byte_reader.h"
 #include "foundation/codecs/support/nesting.h"
 #include "foundation/codecs/support/packed_time.h"
