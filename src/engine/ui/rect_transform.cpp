@@ -115,7 +115,8 @@ Vec2 RectTransform::AnchorPointIn(Rect parent) const {
 // The stored value while it holds, so that rounding never makes a rectangle creep.
 Vec2 RectTransform::AnchoredPositionIn(Rect parent) const {
     const Vec2 local(Object().LocalPosition());
-    return local == placed && placedIn == Object().Parent() ? anchored : local - AnchorPointIn(parent);
+    const bool reparented = placedIn && placedIn->Get() != Object().Parent();
+    return local == placed && !reparented ? anchored : local - AnchorPointIn(parent);
 }
 
 void RectTransform::Apply(Rect parent) {

@@ -30,7 +30,8 @@ struct Padding {
 /// in the rectangle, and the anchored position is its distance from the same fraction of that span.
 ///
 /// The anchored position and the object's local position are two views of one thing: write either. A new parent
-/// leaves the local position as it is. A new rectangle is 100 units square, anchored and pivoted at the centre.
+/// leaves the local position as it is. A new rectangle is 100 units square, anchored and pivoted at the centre, and
+/// lies in the middle of its parent unless its object has been moved.
 class RectTransform final : public Component {
 public:
     Vec2 AnchorMin() const { return anchorMin; }
@@ -90,7 +91,7 @@ private:
     Rect rect{-50, -50, 100, 100};
     /// The anchored position last written, the local position that it gave, and the parent that both were for.
     Vec2 anchored, placed;
-    Ref<SceneObject> placedIn;
+    std::optional<Ref<SceneObject>> placedIn;
     bool layoutQueued = false;
 };
 

@@ -44,10 +44,10 @@ TEST_F(CanvasTest, TheShorterSideOfTheScreenSpansTheReferenceSize) {
 }
 
 TEST_F(CanvasTest, GraphicsDrawInSiblingOrderUnlessACanvasHasItsOwn) {
-    SceneObject& plain = root.AddChild();
+    SceneObject& plain = Area(root, {0, 0, 200, 200}).AddChild();
     SceneObject& red = Box(plain, {0, 0, 50, 50}, RED);
     SceneObject& green = Box(plain, {0, 0, 50, 50}, GREEN);
-    const auto shown = [&] { return Step(), PixelAt(ScreenCenterOf(red)); };
+    const auto shown = [&] { return Step(), PixelAt({2, 2}); };
     EXPECT_THAT(shown(), IsColor(GREEN));
     red.SetAsLastSibling();
     EXPECT_THAT(shown(), IsColor(RED));

@@ -25,7 +25,9 @@ TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhileInactiveToo) {
 
 TEST_F(RectTransformTest, LocalAndAnchoredPositionsAreOneThing) {
     SceneObject& panel = Area(root, {0, 0, 200, 100});
-    RectTransform& child = AddRect(panel).Place({1, 0}, {-10, 5}, {20, 20});
+    RectTransform& child = AddRect(panel);
+    EXPECT_EQ(ScreenCenterOf(child.Object()), Vec2(100, 50));
+    child.Place({1, 0}, {-10, 5}, {20, 20});
     EXPECT_EQ(child.Object().LocalPosition(), Vec3(190, 5, 0));
     child.Object().SetLocalPosition({150, 7, 3});
     EXPECT_EQ(child.AnchoredPosition(), Vec2(-50, 7));

@@ -28,6 +28,14 @@ bool Hits(const Graphic& graphic, const Ray& ray) {
     return point && graphic.GetRect().Contains(*point);
 }
 
+/// It is an object's rectangle that reports a new order of its children, so a plain container is given an empty one.
+void WatchChildOrder(SceneObject& container) {
+    if (container.GetComponent<RectTransform>()) return;
+    const Vec3 position = container.LocalPosition();
+    RectOf(container).SetSizeDelta({});
+    container.SetLocalPosition(position);
+}
+
 }  // namespace
 
 void CanvasContent::Collect(SceneObject& canvas) {
@@ -63,8 +71,7 @@ Graphic* CanvasContent::GraphicAt(const SceneObject& canvas, const Ray& ray) {
 void CanvasContent::Visit(SceneObject& object, size_t scope) {
     scope = Open({scope, FindEnabled<CanvasGroup>(object), FindEnabled<RectMask>(object)});
     if (auto* graphic = FindEnabled<Graphic>(object)) entries.push_back({graphic, scope});
-    // It is an object's rectangle that reports a new order of its children.
-    if (object.ChildCount() > 0) RectOf(object);
+    if (object.ChildCount() > 0) WatchChildOrder(object);
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
         if (child.ActiveInHierarchy() && !child.GetComponent<Canvas>()) Visit(child, scope);

@@ -24,13 +24,24 @@ float BorderScale(const Sprite& sprite, Vec2 room) {
     return scale;
 }
 
+/// A middle slice is cropped and not squeezed: it would be read from a blurrier mipmap than the corners beside it.
+Rect Cropped(Rect uv, Vec2 largest, const Padding& border) {
+    Vec2 size = uv.Size();
+    for (const Axis axis : {HORIZONTAL, VERTICAL}) {
+        if (border.Total(axis) > 0) size[axis] = glm::min(size[axis], largest[axis]);
+    }
+    return Rect::Between(uv.Center() - size / 2.0f, uv.Center() + size / 2.0f);
+}
+
 void AddSlices(Mesh& mesh, Rect rect, const Sprite& sprite, Color color) {
-    const Cuts places = Cut(rect, sprite.border, Vec2(BorderScale(sprite, rect.Size())));
-    const Cuts uvs = Cut(sprite.region.uv, sprite.border, sprite.region.uv.Size() / sprite.region.size);
+    const float scale = BorderScale(sprite, rect.Size());
+    const Vec2 texel = sprite.region.uv.Size() / sprite.region.size;
+    const Cuts places = Cut(rect, sprite.border, Vec2(scale)), uvs = Cut(sprite.region.uv, sprite.border, texel);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect slice = Slice(places, column, row);
-            if (slice.width > 0 && slice.height > 0) mesh.AddQuad(slice, color, Slice(uvs, column, row));
+            if (slice.width <= 0 || slice.height <= 0) continue;
+            mesh.AddQuad(slice, color, Cropped(Slice(uvs, column, row), slice.Size() / scale * texel, sprite.border));
         }
     }
 }
