@@ -38,7 +38,7 @@ void Canvas::Submit(DrawList& list) {
     if (!IsShown()) return;
     const Material* plain = Service<Canvases>().DefaultMaterial();
     std::optional<Rect> clip;
-    content.ForEachShown([&](Graphic& graphic, const CanvasContent::Scope& scope) {
+    Content().ForEachShown([&](Graphic& graphic, const CanvasContent::Scope& scope) {
         if (std::exchange(clip, scope.clip) != scope.clip) {
             clip ? list.SetClip(*clip, Object().LocalToWorld()) : list.ClearClip();
         }
