@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 
@@ -25,6 +26,7 @@ Application::Application(const WindowOptions& options) {
     Service<FrameEvents>();
     Service<Scheduler>();
     Service<Scenes>();
+    Service<RenderSystem>();
 }
 
 Application::~Application() {

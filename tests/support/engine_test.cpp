@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 
 EngineTest::EngineTest(IntVec2 windowSize) {
@@ -11,6 +12,7 @@ void EngineTest::Restart(IntVec2 windowSize) {
     application.emplace(WindowOptions{.title = "Test", .size = windowSize, .offscreen = true});
     device.ProvidePlatform();
     Random::Seed(1);
+    Services::Provide(std::make_unique<AudioDevice>(AudioDevice::Output::Silent));
 }
 
 void EngineTest::StepBy(Duration length) {
@@ -29,6 +31,17 @@ void EngineTest::Run(Duration time) {
 bool EngineTest::RunUntil(const std::function<bool()>& condition, Duration limit) {
     for (int left = RoundToInt(limit / FRAME); left > 0 && !condition(); --left) Step();
     return condition();
+}
+
+Samples EngineTest::Listen(Duration time) {
+    Samples heard;
+    Tracked listener;
+    Service<AudioDevice>().Open();
+    Service<AudioDevice>().onMix.Add(Bind(&listener, [&](std::span<const float> mix) {
+        for (size_t i = 0; i < mix.size(); i += 2) heard.values.push_back((mix[i] + mix[i + 1]) / 2);
+    }));
+    Run(time);
+    return heard;
 }
 
 void EngineTest::Send(Input::RawEvent event) {

@@ -12,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/matchers.h"
 #include "support/test_device.h"
+#include "support/samples.h"
 
 using namespace std::chrono_literals;
 
@@ -32,6 +33,8 @@ public:
     void Run(Duration time);
     /// Runs frames until `condition` holds; false when it still does not after `limit` of simulated time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 30s);
+    /// Runs frames for that long, and returns all that was played meanwhile.
+    Samples Listen(Duration time);
 
     // Each of these runs the frames that deliver it. Positions are screen pixels from the bottom left.
     void Press(Vec2 position);

@@ -67,6 +67,10 @@ bool FileError::Missing() const {
     return code == ENOENT;
 }
 
+std::string FileError::Reason() const {
+    return std::generic_category().message(code);
+}
+
 bool Files::Exists(const std::string& path) {
     return fs::exists(StatusOf(path));
 }

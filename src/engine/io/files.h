@@ -17,6 +17,8 @@ public:
 
     bool DiskFull() const;
     bool Missing() const;
+    /// The reason alone, without the path.
+    std::string Reason() const;
 
 private:
     int code;

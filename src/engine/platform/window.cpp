@@ -66,7 +66,14 @@ Window::Window(const WindowOptions& options)
 Window::~Window() = default;
 
 void Window::Resize(IntVec2 newSize) {
-    SDL_SetWindowSize(window.get(), newSize.x, newSize.y);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        // An offscreen window's surface keeps its first size, so the context moves to a new window.
+        SDL_Window* resized = OpenWindow({.size = newSize, .offscreen = true});
+        SDL_GL_MakeCurrent(resized, context.get());
+        window.reset(resized);
+    } else {
+        SDL_SetWindowSize(window.get(), newSize.x, newSize.y);
+    }
     MeasureSize();
 }
 

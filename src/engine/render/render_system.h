@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/draw_statistics.h"
+
+class Camera;
+class Renderer;
+class ScenePass;
+class ScreenTarget;
+struct Target;
+
+/// Draws each frame: the enabled cameras in ascending depth, then the overlays.
+class RenderSystem : public Tracked {
+public:
+    RenderSystem();
+    ~RenderSystem();
+
+    /// The figures of the last frame drawn.
+    const DrawStatistics& Statistics() const { return statistics; }
+    /// The graphics device's name for itself.
+    std::string DeviceName() const;
+    /// Samples for each pixel of the screen. It starts at 4 on real hardware and at 1 on a software rasteriser.
+    void SetSamples(int samples);
+
+    /// The enabled cameras, in the order they were enabled.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+
+private:
+    friend class Camera;
+    friend class Renderer;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void DrawFrame();
+    void CloseGaps();
+    void SortCameras();
+    void DrawCamera(const Camera& camera, const Target& screenTarget);
+
+    std::vector<Camera*> cameras, camerasByDepth;
+    /// In the order they were enabled, which settles ties. One that leaves is nulled until the next frame.
+    std::vector<Renderer*> renderers;
+    std::unique_ptr<ScreenTarget> screen;
+    std::unique_ptr<ScenePass> pass;
+    DrawStatistics statistics;
+};
