@@ -25,8 +25,10 @@ void Declare(CLI::App& parser, CommandLine& flags) {
     parser.set_version_flag("--version", Identity::VERSION);
     parser.add_option("--config", flags.configFile, "JSON settings to lay over the defaults")->option_text("FILE");
     parser.add_option("--home", flags.home, "Keep data in DIR/data and the cache in DIR/cache")->option_text("DIR");
-    parser.add_option_function<std::string>("--size", [&](const std::string& text) { flags.windowSize = ParseSize(text); },
-                                            "The size of the window")->option_text("WxH");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { flags.windowSize = ParseSize(text); }, "The size of the window")
+        ->option_text("WxH");
     parser.add_option("--scene", flags.scene, "startup (the default), store, player-test or webp-test")
         ->check(CLI::IsMember({"startup", "store", BOOK_SCENE, "webp-test"}))
         ->option_text("NAME");

@@ -11,8 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/log_capture.h"
 #include "support/matchers.h"
-#include "support/test_device.h"
 #include "support/samples.h"
+#include "support/test_device.h"
 
 using namespace std::chrono_literals;
 

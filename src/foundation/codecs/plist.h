@@ -47,8 +47,12 @@ public:
 
     // The same for the first entry of `dict` with that key, where there is one.
     std::optional<Dict> GetDict(std::string_view key, const Dict& dict) { return ByKey(key, dict, &Plist::GetDict); }
-    std::optional<Indexes> GetArray(std::string_view key, const Dict& dict) { return ByKey(key, dict, &Plist::GetArray); }
-    std::optional<std::string> GetString(std::string_view key, const Dict& dict) { return ByKey(key, dict, &Plist::GetString); }
+    std::optional<Indexes> GetArray(std::string_view key, const Dict& dict) {
+        return ByKey(key, dict, &Plist::GetArray);
+    }
+    std::optional<std::string> GetString(std::string_view key, const Dict& dict) {
+        return ByKey(key, dict, &Plist::GetString);
+    }
     int GetInt(std::string_view key, const Dict& dict) { return ByKey(key, dict, &Plist::GetInt); }
     double GetNumber(std::string_view key, const Dict& dict) { return ByKey(key, dict, &Plist::GetNumber); }
     bool GetBool(std::string_view key, const Dict& dict) { return ByKey(key, dict, &Plist::GetBool); }
