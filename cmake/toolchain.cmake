@@ -8,6 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers -Wno-range-loop-construct)
+# Debian 12's standard library trips this warning by itself, in `std::stable_sort`.
+add_compile_options(-Wno-deprecated-declarations)
 
 # Relative paths let every checkout on a machine share one compiler cache.
 find_program(CCACHE ccache)

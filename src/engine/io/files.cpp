@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/io/open_file.h"
 
@@ -29,10 +30,17 @@ std::error_code Rename(const std::string& from, const std::string& to) {
     return error;
 }
 
+/// Threads that write one path take turns, because they would share its draft.
+std::mutex& TurnFor(const std::string& path) {
+    static std::mutex turns[61];
+    return turns[std::hash<std::string>()(path) % std::size(turns)];
+}
+
 /// Has `make` build the content under a neighbouring name, which then takes the place of `path` in one step. The
 /// name is always the same, so that what a crash leaves behind is cleared by the next try.
 template <class Make>
 void ReplaceWhole(const std::string& path, Make make) {
+    const std::lock_guard turn(TurnFor(path));
     const std::string draft = path + ".draft";
     try {
         Files::Remove(draft);

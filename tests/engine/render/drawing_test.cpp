@@ -116,6 +116,8 @@ TEST_F(DrawingTest, DrawingAllocatesOnlyWhileTheSceneGrows) {
     AddCamera().clear = CameraClear::Nothing;
     MeshRenderer& moving = AddQuad({0, 0, 3, 3}, RED, Material::Create("Engine/Opaque"));
     for (int i = 0; i < 100; ++i) AddQuad({i * 3.0f, 0, 3, 3}, WHITE).SetSortingOrder(i % 7);
+    Step(2);
+    for (int i = 0; i < 100; ++i) AddQuad({i * 3.0f, 5, 3, 3}, WHITE);
     EXPECT_GT(frameAllocations(), 0);
     Step();
     moving.Object().SetPosition({CENTER, 0});

@@ -1,0 +1,92 @@
+#include "engine/render/image/image_codec.h"
+#include "engine/render/texture.h"
+#include "store/content/content_test.h"
+#include "store/edition/zu_assets_manager.h"
+#include "store/edition/zu_data.h"
+
+namespace {
+
+using namespace BookStore;
+
+class CacheTest : public ContentTest {
+protected:
+    static Bytes Titled(const char* title) { return Catalogue(List{Table{{"id", 1}, {"title", title}}}); }
+
+    std::string Refresh(bool forceReload = false) {
+        std::string reports;
+        manager->LoadData(Unowned([&](const Structure::DataPtr& data, bool fresh, const std::string&) {
+                              reports += fmt::format("{}:{} ", fresh ? "server" : "local",
+                                                     data ? data->GetBookWithID("1")->title : "none");
+                          }),
+                          forceReload);
+        Run(2s);
+        return reports;
+    }
+
+    std::string Read(const std::string& file, int version) {
+        std::optional<std::string> text;
+        manager->Load(file, version, Unowned([&](const Request* reply) { text = reply ? reply->Text() : "failed"; }));
+        EXPECT_TRUE(RunUntil([&] { return text.has_value(); }));
+        return text.value_or("");
+    }
+};
+
+TEST_F(CacheTest, TheCatalogueIsReportedLocallyAndAgainOnlyWhenTheServersDiffers) {
+    EXPECT_EQ(Refresh(), "server:none ");
+    EXPECT_EQ(server.TakeRequests().size(), 5u);
+    Files::Write(device.folders.streamingAssets + "/data.bor", Titled("shipped"));
+    EXPECT_EQ(Refresh(), "local:shipped ");
+    EXPECT_EQ(Refresh(true), "server:none ");
+    Files::Write(Served("data.bor"), Titled("new"));
+    EXPECT_EQ(Refresh(), "local:shipped server:new ");
+    EXPECT_EQ(Refresh(), "local:new ");
+    EXPECT_EQ(Refresh(true), "server:new ");
+    Files::WriteText(Served("data.bor"), "<html>");
+    EXPECT_EQ(Refresh(), "local:new ");
+    manager->contentUrl.clear();
+    EXPECT_EQ(Refresh(), "local:new ");
+}
+
+TEST_F(CacheTest, FilesAreCachedByVersionAndStayInsideTheCache) {
+    Files::WriteText(Served("covers/a b.png"), "one");
+    EXPECT_EQ(Read("/covers/a b.png", 1), "one");
+    Files::WriteText(Served("covers/a b.png"), "two");
+    Launch();
+    EXPECT_EQ(Read("/covers/a b.png", 1), "one");
+    EXPECT_EQ(Read("/covers/a b.png", 2), "two");
+    Files::WriteText(device.folders.streamingAssets + "/covers/a b.png", "shipped");
+    EXPECT_EQ(Read("/covers/a b.png", 3), "shipped");
+    EXPECT_EQ(Read("/covers/missing.png", 1), "failed");
+
+    server.TakeRequests();
+    EXPECT_EQ(Read("/../test/covers/a b.png", 1), "failed");
+    EXPECT_TRUE(server.TakeRequests().empty());
+}
+
+TEST_F(CacheTest, AHundredPicturesDoNotFloodTheServer) {
+    Files::Write(Served("cover.png"), EncodePng(Bitmap({3, 2})));
+    FailAll({.cutAfter = 0, .stall = true});
+    int loaded = 0;
+    for (int i = 0; i < 100; ++i) {
+        manager->LoadTexture("/cover.png", 1,
+                             Unowned([&](const auto& texture) { loaded += texture && texture->Width() == 3; }));
+    }
+    size_t requests = 0;
+    ASSERT_TRUE(RunUntil([&] { return (requests += server.TakeRequests().size()) >= 21; }));
+    Run(1s);
+    EXPECT_EQ(requests + server.TakeRequests().size(), 21u);
+    server.SetFaults(nullptr);
+    EXPECT_TRUE(RunUntil([&] { return loaded == 100; }, 120s));
+}
+
+TEST_F(CacheTest, TheEditionFindsShippedBooksAndItsOwnRecords) {
+    Launch<ZuAssetsManager>();
+    Files::Write(device.folders.streamingAssets + "/out/data.bor",
+                 Catalogue(List{Table{{"id", 1}, {"title", "owl"}, {"local", true}}}));
+    EXPECT_EQ(Refresh(), "local:owl ");
+    const Structure::BookPtr book = ZuData::ZuInstance()->GetBookWithID("1");
+    EXPECT_EQ(static_cast<ZuAssetsManager&>(*manager).GetBookPath(*book, ZuBookData::IsLocal(*book)),
+              device.folders.streamingAssets + "/out/1");
+}
+
+}  // namespace

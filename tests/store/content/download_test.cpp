@@ -1,0 +1,174 @@
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "foundation/device/zip_util.h"
+#include "store/content/content_test.h"
+
+namespace {
+
+using namespace BookStore;
+using testing::ElementsAre;
+
+constexpr int MIB = 1 << 20;
+
+class DownloadTest : public ContentTest {
+protected:
+    DownloadTest() {
+        for (uint8_t& byte : story) byte = Random::Int(0, 256);
+        Files::Write(site.Path("story.bin"), story);
+        Files::CreateFolder(Served("files"));
+        ZipUtil::Zip(archive, {site.Path("story.bin")});
+    }
+
+    static Structure::BookPtr Book(int version = 3) {
+        return std::make_shared<Structure::Book>(Table{{"id", 12}, {"version", version}}, "en");
+    }
+
+    Callback<> Begin(int version = 3) {
+        outcome.clear();
+        return manager->DownloadBook(
+            Book(version),
+            {.onProgress = Unowned([this](auto&, float share) { progress.push_back(share); }),
+             .onSuccess = Unowned([this] { outcome += "success"; }),
+             .onFail = Unowned([this](auto&, ContentError error) { outcome += fmt::format("error {}", int(error)); }),
+             .onCancel = Unowned([this] { outcome += "cancelled"; })});
+    }
+
+    std::string Outcome() {
+        EXPECT_TRUE(RunUntil([this] { return !outcome.empty(); }, 600s));
+        Step(3);
+        EXPECT_EQ(manager->DownloadsInProgress(), 0);
+        return outcome;
+    }
+
+    std::string Download(int version = 3) { return Begin(version), Outcome(); }
+
+    void ExpectTheWholeBook() {
+        EXPECT_TRUE(manager->IsBookDownloaded(*Book()));
+        EXPECT_THAT(Files::List(manager->DataPath()), ElementsAre("12"));
+        EXPECT_TRUE(Files::Read(manager->DataPath() + "/12/story.bin") == story);
+    }
+
+    /// Spoils every chunk but the first.
+    void SpoilLaterChunks(Fault fault) {
+        server.SetFaults(
+            [fault](const SeenRequest& seen) { return seen.range.starts_with("bytes=0-") ? Fault() : fault; });
+    }
+
+    std::string Partial() const { return manager->DataPath() + "/12.zip"; }
+
+    Bytes story = Bytes(MIB * 5 / 2);
+    std::string archive = Served("files/12-ios-en-lowres.zip");
+    std::string outcome;
+    std::vector<float> progress;
+};
+
+TEST_F(DownloadTest, ABookArrivesInRangedChunksOneDownloadAtATime) {
+    EXPECT_TRUE(Begin());
+    EXPECT_FALSE(manager->DownloadBook(Book(), {}));
+    EXPECT_EQ(Outcome(), "success");
+    ExpectTheWholeBook();
+    std::vector<std::string> asked;
+    for (const SeenRequest& seen : server.TakeRequests())
+        asked.push_back(seen.target.substr(seen.path.size()) + seen.range);
+    EXPECT_THAT(asked, ElementsAre("bytes=0-2048", "?index=0bytes=0-1048575", "?index=1048576bytes=1048576-2097151",
+                                   "?index=2097152bytes=2097152-3145727"));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+
+    Launch();
+    EXPECT_TRUE(manager->IsBookDownloaded(*Book()));
+    EXPECT_TRUE(Book(4)->IsUpdated());
+    manager->DeleteBook(Book());
+    EXPECT_FALSE(manager->CanDeleteBook(*Book()));
+}
+
+TEST_F(DownloadTest, ABadReplyWritesNothingAndTheNextDownloadResumes) {
+    const Fault faults[] = {{.status = 503},           {.ignoreRange = true}, {.rangeShift = 7},
+                            {.emptyBody = true},       {.cutAfter = 12345},   {.cutAfter = 99, .stall = true},
+                            {.redirectTo = "/nowhere"}};
+    for (const Fault& fault : faults) {
+        SpoilLaterChunks(fault);
+        EXPECT_EQ(Download(), "error 0");
+        EXPECT_EQ(Files::Size(Partial()), MIB);
+        EXPECT_TRUE(manager->IsPartiallyDownloaded(*Book()));
+    }
+    Launch();
+    server.SetFaults(nullptr);
+    server.TakeRequests();
+    EXPECT_EQ(Download(), "success");
+    EXPECT_EQ(server.TakeRequests().size(), 3u);
+    ExpectTheWholeBook();
+}
+
+TEST_F(DownloadTest, ThreeFailuresAreSurvivedButNotFour) {
+    for (const int failures : {4, 3}) {
+        server.SetFaults(
+            [left = failures](const SeenRequest&) mutable { return Fault{.status = left-- > 0 ? 500 : 0}; });
+        EXPECT_EQ(Download(), failures == 4 ? "error 0" : "success");
+    }
+}
+
+TEST_F(DownloadTest, APartialFileOfAnyLengthLeadsToTheSameBook) {
+    const Bytes whole = Files::Read(archive);
+    for (const size_t length : {size_t(1), size_t(Random::Int(2, 2 * MIB)), whole.size(), whole.size() + 5}) {
+        Bytes partial = whole;
+        partial.resize(length);
+        Files::Write(Partial(), partial);
+        Prefs::Set("downloading-version-12", 3);
+        EXPECT_EQ(Download(), "success") << length;
+        ExpectTheWholeBook();
+    }
+    Files::WriteText(Partial(), "the start of another version");
+    Prefs::Set("downloading-version-12", 2);
+    EXPECT_EQ(Download(), "success");
+}
+
+TEST_F(DownloadTest, CancellingAtAnyFrameEndsOnceAndLeavesNoHalfBook) {
+    for (int frames = 0; outcome != "success"; ++frames) {
+        manager->DeleteBook(Book());
+        const Callback<> cancel = Begin();
+        Step(frames);
+        cancel();
+        if (Outcome() == "success") break;
+        ASSERT_EQ(outcome, "cancelled");
+        EXPECT_THAT(Files::List(manager->DataPath()), testing::IsSubsetOf({"12.zip"}));
+        ASSERT_EQ(Download(), "success");
+        ExpectTheWholeBook();
+        outcome.clear();
+    }
+}
+
+TEST_F(DownloadTest, ADamagedArchiveIsNotKept) {
+    Files::Write(Partial(), Bytes(5000));
+    Prefs::Set("downloading-version-12", 3);
+    EXPECT_EQ(Download(), "error 2");
+    EXPECT_EQ(Logged("Unpacking failed"), 1);
+    EXPECT_FALSE(manager->CanDeleteBook(*Book()));
+    EXPECT_EQ(Download(), "success");
+}
+
+TEST_F(DownloadTest, AFailedWriteSaysWhyAndFreesTheSlot) {
+    Prefs::Set("downloading-version-12", 3);
+    std::filesystem::create_symlink("/dev/full", Partial());
+    EXPECT_EQ(Download(), "error 2");
+    Files::Remove(Partial());
+    Files::CreateFolder(Partial());
+    EXPECT_EQ(Download(), "error 3");
+    EXPECT_EQ(Logged("12.zip"), 2);
+}
+
+TEST_F(DownloadTest, TheArchiveIsNamedForTheDevice) {
+    const Structure::Book book(Table{{"id", 12}, {"builds", Table{{"all", List{"a-webp", "a-medium"}}}}}, "en");
+    const auto nameAt = [&](int width) {
+        Restart({width, 24});
+        return Files::NameOf(SceneObject::Create().AddComponent<AssetsManager>().GetBookDownloadUrl(book));
+    };
+    EXPECT_EQ(nameAt(1299), "12-ios-en-lowres.zip");
+    EXPECT_EQ(nameAt(2100), "12-en-webp.zip");
+    device.memoryMegabytes = 2048;
+    device.kind = PlatformKind::Android;
+    EXPECT_EQ(nameAt(2100), "12-android-en-mediumres.zip");
+}
+
+}  // namespace
