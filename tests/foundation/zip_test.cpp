@@ -91,7 +91,7 @@ TEST_F(ZipTest, WhatNoVolumeCouldHoldIsNotBegun) {
 TEST_F(ZipTest, PacksFilesThatUnpackAgainUnlessCancelled) {
     Files::WriteText(device.home.Path("from/note.txt"), "hello");
     EXPECT_THAT([&] { ZipUtil::Zip(archive, {device.home.Path("missing")}); },
-                ThrowsMessage<DataError>(HasSubstr("missing")));
+                ThrowsMessage<FileError>(HasSubstr("missing")));
     ZipUtil::Zip(archive, {device.home.Path("from/note.txt")});
     const std::atomic<bool> cancel = true;
     EXPECT_THROW(ZipUtil::Unzip(archive, target, &cancel), FileError);
