@@ -83,6 +83,11 @@ TEST(Table, ReadingAllocatesNothing) {
     EXPECT_EQ(length, LONG_TEXT.size());
 }
 
+TEST(Value, VectorsAndShortStringsAllocateNothing) {
+    Value kept;
+    EXPECT_EQ(CountAllocations([&] { kept = Vec4(1), kept = Quat(), kept = "22 bytes still fit in."; }), 0);
+}
+
 TEST(Unicode, MalformedTextIsRepaired) {
     EXPECT_EQ(Unicode::Repair("сова 🦉"), "сова 🦉");
     EXPECT_EQ(Unicode::Repair("\xED\xA0\xBE\xED\xB6\x89"), "🦉");

@@ -120,6 +120,7 @@ private:
 };
 
 void AddFile(zip_t* archive, const std::string& path) {
+    if (!Files::IsFile(path)) throw FileError("pack", path, ENOENT);
     zip_source_t* source = zip_source_file(archive, path.c_str(), 0, -1);
     if (source && zip_file_add(archive, Files::NameOf(path).c_str(), source, ZIP_FL_ENC_UTF_8) >= 0) return;
     zip_source_free(source);

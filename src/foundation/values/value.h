@@ -95,8 +95,9 @@ private:
     static constexpr size_t INLINE_SIZE = 22;
     static constexpr uint8_t SHARED = 0xFF;
 
+    /// glm's vectors are plain numbers, though their constructors keep them from being trivially copyable.
     template <class T>
-    static constexpr bool LIES_INLINE = std::is_trivially_copyable_v<T> && sizeof(T) <= INLINE_SIZE;
+    static constexpr bool LIES_INLINE = std::is_trivially_destructible_v<T> && sizeof(T) <= INLINE_SIZE;
 
     /// Bytes that are not in use stay zero, so that cells can be compared whole.
     struct alignas(void*) Cell {
