@@ -25,6 +25,7 @@ using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 Archive Open(const std::string& path, int flags) {
     int code = 0;
     if (zip_t* archive = zip_open(path.c_str(), flags, &code)) return {archive, zip_discard};
+    if (code == ZIP_ER_OPEN || code == ZIP_ER_READ) throw FileError("open", path, errno);  // The archive may be sound.
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const std::string reason = zip_error_strerror(&error);
