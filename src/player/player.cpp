@@ -18,9 +18,13 @@ Ref<Player> current;
 
 }  // namespace
 
-Player* Player::Instance() { return current; }
+Player* Player::Instance() {
+    return current;
+}
 
-Player::Player() { current = this; }
+Player::Player() {
+    current = this;
+}
 
 void Player::OnWake() {
     current = this;
@@ -60,7 +64,9 @@ bool Player::IsVersionSupported(int version) {
     return std::ranges::find(SUPPORTED_CONVERTER_VERSIONS, version) != SUPPORTED_CONVERTER_VERSIONS.end();
 }
 
-bool Player::Loaded() const { return project && loaded; }
+bool Player::Loaded() const {
+    return project && loaded;
+}
 
 void Player::WaitLoadingToFinish(Callback<> onComplete) {
     if (!loading) return onComplete();
@@ -70,15 +76,25 @@ void Player::WaitLoadingToFinish(Callback<> onComplete) {
     }(this, std::move(onComplete)));
 }
 
-Scene* Player::GetCurrentScene() const { return currentScene; }
+Scene* Player::GetCurrentScene() const {
+    return currentScene;
+}
 
-Scene* Player::GetCurrentPopup() const { return project ? currentPopup.Get() : nullptr; }
+Scene* Player::GetCurrentPopup() const {
+    return project ? currentPopup.Get() : nullptr;
+}
 
-int Player::GetCurrentPageIndex() const { return project ? project->PageIndexOf(currentScene) : -1; }
+int Player::GetCurrentPageIndex() const {
+    return project ? project->PageIndexOf(currentScene) : -1;
+}
 
-Scene* Player::GetCurrentPage() const { return GetCurrentPageIndex() >= 0 ? currentScene.Get() : nullptr; }
+Scene* Player::GetCurrentPage() const {
+    return GetCurrentPageIndex() >= 0 ? currentScene.Get() : nullptr;
+}
 
-bool Player::IsFirstPage() const { return GetCurrentPageIndex() <= 0; }
+bool Player::IsFirstPage() const {
+    return GetCurrentPageIndex() <= 0;
+}
 
 bool Player::IsLastPage() const {
     return project && GetCurrentPageIndex() >= static_cast<int>(project->pages.size()) - 1;

@@ -37,9 +37,8 @@ void Player::Load(const std::string& id, const std::string& folder, Callback<> o
     FadeLoadingScreen(true);
     if (screenOrientationManager) initialScreenOrientation = screenOrientationManager->Orientation();
     auto request = std::make_shared<LoadRequest>(std::move(onComplete), std::move(onFail), std::move(passedState));
-    assetsManager->Initialize(
-        path, Bind(this, [this, request](Table table) { OnData(request, std::move(table)); }),
-        Bind(this, [this, request] { FailLoad(request, Error::FailedToLoad, false); }));
+    assetsManager->Initialize(path, Bind(this, [this, request](Table table) { OnData(request, std::move(table)); }),
+                              Bind(this, [this, request] { FailLoad(request, Error::FailedToLoad, false); }));
 }
 
 void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
@@ -67,8 +66,8 @@ void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
     sceneSwitch->Initialize();
     if (hud) hud->Initialize();
     assetsManager->Load(*project, Bind(this, [this, request] {
-                            assetsManager->Load(project->hudScene, Bind(this, [this, request] { StartBook(request); }));
-                        }));
+        assetsManager->Load(project->hudScene, Bind(this, [this, request] { StartBook(request); }));
+    }));
 }
 
 bool Player::BuildProject(const std::shared_ptr<LoadRequest>& request, const Table& table) {

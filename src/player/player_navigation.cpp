@@ -19,7 +19,9 @@ namespace BookPlayer {
 namespace {
 
 /// The language that a change-language action chose and the player has not applied yet.
-std::string& PendingLocale() { return Actions::ChangeLocaleAction::Locale(); }
+std::string& PendingLocale() {
+    return Actions::ChangeLocaleAction::Locale();
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void Player::SwitchToScene(Scene* scene, Callback<> onComplete, bool updatePages
     if (project->hudScene) project->hudScene->HideHUDPanels();
     const bool backward = currentScene && project->SceneIndexOf(scene) < project->SceneIndexOf(currentScene);
     const Ref<Scene> target = scene;
-    sceneSwitch->Switch(currentScene, *scene, backward ? SceneSwitch::Direction::Backward : SceneSwitch::Direction::Forward,
+    sceneSwitch->Switch(currentScene, *scene,
+                        backward ? SceneSwitch::Direction::Backward : SceneSwitch::Direction::Forward,
                         Bind(this,
                              [this, target, updatePages] {
                                  SetCurrentScene(target);
@@ -82,7 +85,9 @@ void Player::SwitchToPage(int pageIndex, Callback<> onComplete) {
     SwitchToScene(project->pages[pageIndex], std::move(onComplete), false);
 }
 
-void Player::NextPage() { SwitchToPage(GetCurrentPageIndex() + 1); }
+void Player::NextPage() {
+    SwitchToPage(GetCurrentPageIndex() + 1);
+}
 
 void Player::PreviousPage() {
     const int index = GetCurrentPageIndex();
@@ -112,10 +117,11 @@ void Player::ShowPopup(Scene* popupScene) {
     if (!project || loading || !popupScene || !popupScene->popup) return;
     loading = true;
     const Ref<Scene> shown = popupScene;
-    sceneSwitch->ShowPopup(*popupScene, Bind(this,
-                                            [this] {
-                                                if (currentScene) currentScene->SetPaused(true);
-                                            }),
+    sceneSwitch->ShowPopup(*popupScene,
+                           Bind(this,
+                                [this] {
+                                    if (currentScene) currentScene->SetPaused(true);
+                                }),
                            Bind(this, [this, shown] {
                                currentPopup = shown;
                                if (shown && hud && hud->popupButtons) hud->popupButtons->SetEnabled(shown->id);
@@ -128,10 +134,11 @@ void Player::HidePopup(Callback<> onComplete, bool complete) {
     loading = true;
     const Ref<Scene> closed = currentPopup;
     if (complete && hud && hud->popupButtons) hud->popupButtons->SetPassed(closed->id);
-    sceneSwitch->HidePopup(*closed, Bind(this,
-                                        [this] {
-                                            if (currentScene) currentScene->SetPaused(false);
-                                        }),
+    sceneSwitch->HidePopup(*closed,
+                           Bind(this,
+                                [this] {
+                                    if (currentScene) currentScene->SetPaused(false);
+                                }),
                            Bind(this, [this, closed, complete, onComplete] {
                                loading = false;
                                if (closed) FinishPopupAction(*closed, complete);

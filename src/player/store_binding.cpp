@@ -10,9 +10,13 @@ Ref<PlayerStoreBinding> current;
 
 }  // namespace
 
-PlayerStoreBinding::PlayerStoreBinding() { current = this; }
+PlayerStoreBinding::PlayerStoreBinding() {
+    current = this;
+}
 
-PlayerStoreBinding* PlayerStoreBinding::Instance() { return current; }
+PlayerStoreBinding* PlayerStoreBinding::Instance() {
+    return current;
+}
 
 bool PlayerStoreBinding::IsRated() const {
     bool answer = false;
@@ -27,7 +31,9 @@ void PlayerStoreBinding::Rate(Callback<> onComplete) {
     onRate(std::move(onComplete));
 }
 
-void PlayerStoreBinding::OpenScene(const std::string& id, int page, int totalPages) { onOpenScene(id, page, totalPages); }
+void PlayerStoreBinding::OpenScene(const std::string& id, int page, int totalPages) {
+    onOpenScene(id, page, totalPages);
+}
 
 void PlayerStoreBinding::OpenSocialPage(const std::string& url, Callback<> onComplete) {
     if (onOpenSocialPage.Empty()) return onComplete();
@@ -40,7 +46,9 @@ void PlayerStoreBinding::OpenURL(const std::string& url) {
     if (!onRate.Empty()) Rate();
 }
 
-void PlayerStoreBinding::SwitchBackToStore() { onSwitchBackToStore(); }
+void PlayerStoreBinding::SwitchBackToStore() {
+    onSwitchBackToStore();
+}
 
 void PlayerStoreBinding::OnCatchError(const std::string& error, const std::string& stackTrace) {
     onCatchError(error, stackTrace);

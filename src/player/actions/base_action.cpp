@@ -33,7 +33,8 @@ public:
 /// Whether one more relation may fire in this chain; logs the first refusal.
 bool MayFire(const BaseAction& action) {
     if (chain.cut) return false;
-    if (chain.depth <= BaseAction::MAX_RELATION_DEPTH && ++chain.fired <= BaseAction::MAX_RELATIONS_PER_CHAIN) return true;
+    if (chain.depth <= BaseAction::MAX_RELATION_DEPTH && ++chain.fired <= BaseAction::MAX_RELATIONS_PER_CHAIN)
+        return true;
     chain.cut = true;
     Log::Error("Relations of action {} in {} fire without end; the chain is cut off", action.id,
                action.scene ? action.scene->Object().Name() : std::string("no scene"));
@@ -92,7 +93,9 @@ void BaseAction::InvokeMethod(std::string_view word) {
     if (word == "In") return In();
 }
 
-void BaseAction::Start() { InvokeRelations("Start"); }
+void BaseAction::Start() {
+    InvokeRelations("Start");
+}
 
 void BaseAction::Stop() {
     StopPlaying();
@@ -109,9 +112,13 @@ void BaseAction::ResetAction() {
     ForEachChild([](BaseAction& child) { child.ResetAction(); });
 }
 
-void BaseAction::Pause() { Tween::Pause({tweenSceneTag}); }
+void BaseAction::Pause() {
+    Tween::Pause({tweenSceneTag});
+}
 
-void BaseAction::Unpause() { Tween::Unpause({tweenSceneTag}); }
+void BaseAction::Unpause() {
+    Tween::Unpause({tweenSceneTag});
+}
 
 void BaseAction::InvokeRelations(std::string_view exitPoint) {
     const Level level;

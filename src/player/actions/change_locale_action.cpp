@@ -11,7 +11,9 @@ struct PendingLocale {
 
 }  // namespace
 
-std::string& ChangeLocaleAction::Locale() { return Service<PendingLocale>().locale; }
+std::string& ChangeLocaleAction::Locale() {
+    return Service<PendingLocale>().locale;
+}
 
 void ChangeLocaleAction::Initialize() {
     BaseAction::Initialize();

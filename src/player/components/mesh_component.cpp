@@ -55,7 +55,9 @@ void MeshComponent::Initialize() {
     if (Scene* scene = GetScene()) Object().SetLayer(LayerOf(scene->type, Object().Layer()));
 }
 
-Scene* MeshComponent::GetScene() const { return node ? node->scene.Get() : nullptr; }
+Scene* MeshComponent::GetScene() const {
+    return node ? node->scene.Get() : nullptr;
+}
 
 std::string MeshComponent::GetShaderName(const Table& record) const {
     std::string name = record.Get("shader", DefaultShader());
@@ -157,7 +159,9 @@ void MeshComponent::SetMeshColor(Color32 value) {
     WriteColors();
 }
 
-bool MeshComponent::NodeShown() const { return !node || (node->visible && node->opacity != 0); }
+bool MeshComponent::NodeShown() const {
+    return !node || (node->visible && node->opacity != 0);
+}
 
 void MeshComponent::SetVisible(bool value) {
     if (value == internalVisible) return;
@@ -173,7 +177,9 @@ bool MeshComponent::VisibleInHierarchy() const {
     return node && node->visible && meshRenderer && meshRenderer->Enabled();
 }
 
-bool MeshComponent::IsEmpty() const { return !mesh || mesh->VertexCount() == 0; }
+bool MeshComponent::IsEmpty() const {
+    return !mesh || mesh->VertexCount() == 0;
+}
 
 void MeshComponent::UpdateVisibility(bool visible, float opacity) {
     const bool shown = visible && opacity != 0;
@@ -197,8 +203,7 @@ void MeshComponent::UpdateVisibility(bool visible, float opacity) {
 void MeshComponent::SetColliderReferenceCount(int value) {
     if (value == colliderReferenceCount) return;
     colliderReferenceCount = std::max(value, 0);
-    const bool wanted =
-        colliderReferenceCount > 0 && (!meshRenderer || meshRenderer->Enabled()) && NodeShown();
+    const bool wanted = colliderReferenceCount > 0 && (!meshRenderer || meshRenderer->Enabled()) && NodeShown();
     if (wanted && !meshCollider) CreateCollider();
     if (meshCollider) meshCollider->SetEnabled(wanted);
 }

@@ -17,7 +17,9 @@
 namespace BookPlayer {
 namespace {
 
-bool IsFinite(Vec3 value) { return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z); }
+bool IsFinite(Vec3 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
 
 }  // namespace
 

@@ -24,7 +24,9 @@ void Node::SetVisible(bool value) {
     UpdateVisibility();
 }
 
-float Node::MeshOpacity() const { return meshComponent ? meshComponent->defaultOpacity : opacity; }
+float Node::MeshOpacity() const {
+    return meshComponent ? meshComponent->defaultOpacity : opacity;
+}
 
 void Node::SetMeshOpacity(float value) {
     value = std::clamp(value, 0.0f, 1.0f);

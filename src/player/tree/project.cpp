@@ -82,14 +82,18 @@ BaseBehaviour* Project::FindElement(int id) const {
     return found == references.end() ? nullptr : found->second.element.Get();
 }
 
-Node* Project::FindNode(int id) const { return dynamic_cast<Node*>(FindElement(id)); }
+Node* Project::FindNode(int id) const {
+    return dynamic_cast<Node*>(FindElement(id));
+}
 
 Actions::BaseAction* Project::FindAction(int id) const {
     const auto found = references.find(id);
     return found == references.end() ? nullptr : found->second.action.Get();
 }
 
-void Project::Register(int id, Actions::BaseAction& action) { references[id] = {nullptr, &action}; }
+void Project::Register(int id, Actions::BaseAction& action) {
+    references[id] = {nullptr, &action};
+}
 
 int Project::PageIndexOf(const Scene* scene) const {
     for (size_t i = 0; i < pages.size(); ++i) {

@@ -23,7 +23,8 @@ public:
         Ref<Actions::BaseAction> action;
     };
 
-    /// Builds every scene, finds the special scenes, computes the pages and prepares every action. A book without a "scenes" list throws `DataError`.
+    /// Builds every scene, finds the special scenes, computes the pages and prepares every action. A book without a
+    /// "scenes" list throws `DataError`.
     void Initialize() override;
 
     /// Recomputes the page list, then the HUD and the reading state's "pages".

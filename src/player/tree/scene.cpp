@@ -34,8 +34,9 @@ Enum Lookup(const Named (&table)[N], std::string_view text, Enum fallback) {
     return fallback;
 }
 
-constexpr Named TYPES[] = {{"mainmenu", 0}, {"contents", 1},  {"hud", 2},       {"hud_popup", 3}, {"hud_fullscreen_popup", 4},
-                           {"scene3d", 5},  {"scene2d", 6},   {"read_page", 7}, {"popup", 8},     {"video", 9}};
+constexpr Named TYPES[] = {
+    {"mainmenu", 0}, {"contents", 1}, {"hud", 2},       {"hud_popup", 3}, {"hud_fullscreen_popup", 4},
+    {"scene3d", 5},  {"scene2d", 6},  {"read_page", 7}, {"popup", 8},     {"video", 9}};
 constexpr Named FILTERS[] = {{"READ_TO_ME", 1}, {"READ_MYSELF", 2}, {"RATE_BEFORE", 3}, {"RATE_AFTER", 4}};
 constexpr Named TRANSITIONS[] = {{"fade", 2}, {"screen_flip", 3}};
 
@@ -65,7 +66,9 @@ bool Scene::HasPageTextures() const {
     return type == Type::Contents || type == Type::Scene3D || type == Type::ReadPage;
 }
 
-bool Scene::ShownIn(std::string_view locale) const { return !locales || locales->contains(std::string(locale)); }
+bool Scene::ShownIn(std::string_view locale) const {
+    return !locales || locales->contains(std::string(locale));
+}
 
 void Scene::ReadKeys() {
     type = Lookup(TYPES, data["type"].Text(), Type::MainMenu);
@@ -149,8 +152,9 @@ void Scene::StopPlaying() {
     if (player) {
         const bool popupHud = type == Type::HUDPopup || (type == Type::Popup && !fullscreen);
         const bool fullScreenHud = type == Type::HUDFullScreenPopup || (type == Type::Popup && fullscreen);
-        HUD* serving = popupHud ? player->popupHud.Get() : fullScreenHud ? player->fullScreenPopupHud.Get()
-                                                                           : player->hud.Get();
+        HUD* serving = popupHud        ? player->popupHud.Get()
+                       : fullScreenHud ? player->fullScreenPopupHud.Get()
+                                       : player->hud.Get();
         if (serving && serving->hint) serving->hint->Hide();
     }
     const std::string tag = fmt::format("scene-{}", id);
@@ -192,7 +196,9 @@ std::optional<std::string> Scene::GetLocale(const Value& value) const {
     return std::nullopt;
 }
 
-int Scene::VirtualRenderOrder() const { return type == Type::Popup ? POPUP_VIRTUAL_RENDER_ORDER : 0; }
+int Scene::VirtualRenderOrder() const {
+    return type == Type::Popup ? POPUP_VIRTUAL_RENDER_ORDER : 0;
+}
 
 void Scene::SetRendererSortingOrder(int value) {
     if (value == rendererSortingOrder) return;

@@ -31,12 +31,14 @@ void Scene::RegisterPopupButtons() {
         if (!opener || opener->sceneId < 0) continue;
         const std::string key = PopupButtonKey(*project, opener->sceneId);
         if (key.empty()) continue;
-        player->assetsManager->Register<TexturePtr, int>(this, key, Bind(this, [this](TexturePtr texture, int sceneId) {
-                                                             HUD* hud = player ? player->hud.Get() : nullptr;
-                                                             if (hud && hud->popupButtons) {
-                                                                 hud->popupButtons->SetTexture(sceneId, texture);
-                                                             }
-                                                         }),
+        player->assetsManager->Register<TexturePtr, int>(this, key,
+                                                         Bind(this,
+                                                              [this](TexturePtr texture, int sceneId) {
+                                                                  HUD* hud = player ? player->hud.Get() : nullptr;
+                                                                  if (hud && hud->popupButtons) {
+                                                                      hud->popupButtons->SetTexture(sceneId, texture);
+                                                                  }
+                                                              }),
                                                          opener->sceneId);
     }
 }

@@ -18,10 +18,13 @@ Table Action(const char* type, int id, List relations = nullptr, List children =
     return record;
 }
 
-Table Relation(int target, const char* in, const char* out) { return {{"action", target}, {"in", in}, {"out", out}}; }
+Table Relation(int target, const char* in, const char* out) {
+    return {{"action", target}, {"in", in}, {"out", out}};
+}
 
 Table Quad(int id, float opacity = 1) {
-    return {{"id", id}, {"components", Table{{"mesh", Table{{"width", 2.0f}, {"height", 1.0f}, {"opacity", opacity}}}}}};
+    return {{"id", id},
+            {"components", Table{{"mesh", Table{{"width", 2.0f}, {"height", 1.0f}, {"opacity", opacity}}}}}};
 }
 
 class BookTreeTest : public EngineTest {
@@ -34,11 +37,11 @@ protected:
 };
 
 TEST_F(BookTreeTest, BuildsScenesPagesAndReferences) {
-    Project& project = Build({Table{{"id", 1}, {"type", "mainmenu"}},
-                              Table{{"id", 2}, {"name", "Page 1"}, {"type", "scene2d"}, {"nodes", List{Quad(10)}}},
-                              Table{{"id", 3}, {"type", "hud"}},
-                              Table{{"id", 4}, {"type", "popup"}, {"popup", "custom"}},
-                              Table{{"id", 5}, {"type", "read_page"}, {"locales", List{"de"}}}});
+    Project& project =
+        Build({Table{{"id", 1}, {"type", "mainmenu"}},
+               Table{{"id", 2}, {"name", "Page 1"}, {"type", "scene2d"}, {"nodes", List{Quad(10)}}},
+               Table{{"id", 3}, {"type", "hud"}}, Table{{"id", 4}, {"type", "popup"}, {"popup", "custom"}},
+               Table{{"id", 5}, {"type", "read_page"}, {"locales", List{"de"}}}});
     ASSERT_EQ(project.scenes.size(), 5u);
     EXPECT_EQ(project.mainMenuScene.Get(), project.scenes[0].Get());
     EXPECT_EQ(project.hudScene.Get(), project.scenes[2].Get());
@@ -55,10 +58,11 @@ TEST_F(BookTreeTest, BuildsScenesPagesAndReferences) {
 
 TEST_F(BookTreeTest, UnknownKindsAreLoggedAndSkipped) {
     const Table components{{"sparkle", Table::New()}, {"mesh", Table{{"width", 1.0f}}}};
-    Project& project = Build({Table{{"type", "scene2d"},
-                                    {"nodes", List{Table{{"id", 7}, {"components", components}}}},
-                                    {"actions", List{Action("Group", 1, nullptr, {Action("Group", 2), Action("timer", 3)}),
-                                                     Action("Unknown", 4), Action("Group", 5)}}}});
+    Project& project =
+        Build({Table{{"type", "scene2d"},
+                     {"nodes", List{Table{{"id", 7}, {"components", components}}}},
+                     {"actions", List{Action("Group", 1, nullptr, {Action("Group", 2), Action("timer", 3)}),
+                                      Action("Unknown", 4), Action("Group", 5)}}}});
     EXPECT_EQ(Logged("Unknown component: sparkle"), 1);
     EXPECT_EQ(Logged("Action not found: "), 2);
     EXPECT_EQ(project.FindNode(7)->components.size(), 1u);
@@ -71,11 +75,11 @@ TEST_F(BookTreeTest, UnknownKindsAreLoggedAndSkipped) {
 }
 
 TEST_F(BookTreeTest, RelationsFireInOrderAndACycleIsCutOff) {
-    Project& project = Build({Table{
-        {"type", "scene2d"},
-        {"actions", List{Action("Group", 1, {Relation(2, "Start", "Start"), Relation(3, "Start", "Start")}),
-                         Action("Group", 2), Action("Group", 3, {Relation(4, "On", "Start")}),
-                         Action("Group", 4, {Relation(3, "Start", "Start")})}}}});
+    Project& project = Build(
+        {Table{{"type", "scene2d"},
+               {"actions", List{Action("Group", 1, {Relation(2, "Start", "Start"), Relation(3, "Start", "Start")}),
+                                Action("Group", 2), Action("Group", 3, {Relation(4, "On", "Start")}),
+                                Action("Group", 4, {Relation(3, "Start", "Start")})}}}});
     std::vector<int> order;
     for (const auto& action : project.scenes[0]->allSceneActions) {
         action->onComplete.Add(Unowned([&order](int id) { order.push_back(id); }));
@@ -94,10 +98,10 @@ TEST_F(BookTreeTest, MalformedBooksThrowDataErrorsThatSayWhere) {
     Table deep = Quad(1);
     for (int i = 0; i < BaseBehaviour::MAX_DEPTH + 2; ++i) deep = Table{{"nodes", List{deep}}};
     EXPECT_THROW(Build({Table{{"type", "scene2d"}, {"nodes", List{deep}}}}), DataError);
-    const Table badMesh{{"vertices", Vec3Array{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
-                        {"indices", List{IntArray{0, 1, 7}}}};
+    const Table badMesh{{"vertices", Vec3Array{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, {"indices", List{IntArray{0, 1, 7}}}};
     try {
-        Build({Table{{"type", "scene2d"}, {"nodes", List{Table{{"name", "owl"}, {"components", Table{{"mesh", badMesh}}}}}}}});
+        Build({Table{{"type", "scene2d"},
+                     {"nodes", List{Table{{"name", "owl"}, {"components", Table{{"mesh", badMesh}}}}}}}});
         FAIL();
     } catch (const DataError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("owl"));
