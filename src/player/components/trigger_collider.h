@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/collision/box_collider.h"
@@ -52,12 +53,10 @@ private:
         Trigger trigger;
     };
 
-    void OnWake() override;
-    void OnDestroy() override;
     void OnOverlapBegin(BoxCollider& other);
     void OnOverlapStay(BoxCollider& other);
     void OnOverlapEnd(BoxCollider& other);
-    const Trigger* Find(const SceneObject& partner);
+    std::optional<Trigger> Find(const SceneObject& partner);
 
     Ref<BoxCollider> collider;
     std::vector<Partner> triggers;
