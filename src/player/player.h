@@ -9,6 +9,7 @@
 #include "foundation/values/date_time.h"
 #include "player/input/screen_orientation_manager.h"
 #include "player/settings_behaviour.h"
+#include "player/transitions/scene_switch.h"
 
 class AudioClip;
 class AudioMixer;
@@ -30,10 +31,6 @@ class PlayerStoreBinding;
 class PopupCanvas;
 class QualityManager;
 class RenderOrderManager;
-class SceneSwitch;
-
-/// The transition that a scene asking for the default gets, until the scene switch chooses one for the book.
-enum class DefaultSceneSwitchEffect { FlipBook, Fade };
 
 /// The one book player. A host loads a converted book folder; the player builds the book's tree under itself, opens
 /// the start page and then performs every change of what the child sees, one at a time.
@@ -101,6 +98,7 @@ public:
     Template<Component> arFloorTemplate;
     Ref<HUD> hud, popupHud, fullScreenPopupHud;
     Ref<PopupCanvas> popupCanvas;
+    enum class DefaultSceneSwitchEffect { Fade, FlipBook };
     DefaultSceneSwitchEffect defaultSceneSwitchEffect = DefaultSceneSwitchEffect::FlipBook;
     Ref<PlayerStoreBinding> playerStoreBinding;
     std::shared_ptr<AudioClip> clickSound;

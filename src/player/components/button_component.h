@@ -7,10 +7,9 @@
 
 #include "engine/ui/events/pointer_handlers.h"
 #include "player/components/mesh_component.h"
+#include "player/input/screen_orientation_manager.h"
 
 namespace BookPlayer {
-
-enum class ScreenOrientation;
 
 namespace Misc {
 class PanelMovement;
@@ -75,17 +74,15 @@ public:
     void SetActive(bool value);
 
     void Reset() override;
-    void CreateRenderer() override;
-    void CreateMesh() override;
 
     /// Builds one look from the table under `key`; both outputs stay empty without one.
     void CreateSubMesh(std::string_view key, bool generateCollider, MeshPtr& mesh, std::vector<MaterialPtr>& materials);
     /// Pins an anchored button to the screen's edges for that orientation.
-    void AutoAnchor(ScreenOrientation orientation, bool animated = false);
+    void AutoAnchor(ScreenOrientationManager::ScreenOrientation orientation, bool animated = false);
     /// Gives the drawer its closed place, where the button stands, and its open place.
     virtual void UpdatePanelMovementPosition();
     void AudioStateChange(const std::string& tag, bool value);
-    void OnOrientationChange(ScreenOrientation orientation);
+    void OnOrientationChange(ScreenOrientationManager::ScreenOrientation orientation);
     /// The button's number among the karaoke and button nodes of its scene, counted from 1.
     int GetKaraokeIndex();
 
@@ -99,20 +96,30 @@ public:
     void OnDrag(const Ui::PointerEvent& /*event*/) override {}
 
 protected:
+    void CreateMesh() override;
+    void CreateRenderer() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    /// The look's own table, or its variant for the book's language.
+    Table LookVariant(const Table& look) const;
+    /// The look's shape with every triangle facing both ways, for the touch collider.
+    static MeshPtr TwoSidedCopy(const Mesh& look, const List& submeshes);
+    void OnLookMaterialChanged(const MaterialPtr& shared, int index);
+    void ResetPanelMovement();
+    void ResetPanelToggle();
+    /// Whether the click may act now: not while the player or its loader is busy.
+    bool TakesClicks() const;
     void PerformRole();
     void PlayClickSound();
     void ClickContents();
     void ClickSettings();
     void ClickReadingMode(bool readMyself);
-    void ClickSwipe(bool left);
     void ClickRate();
+    void OpenPageAfterRating(int pageIndex);
     void ClickSocial();
-    void ClickTextBox();
     void SetPageActiveIndex(bool pressed);
     /// Whether every tag of a sound switch is on.
     bool TagsOn() const;

@@ -7,13 +7,13 @@
 #include "engine/core/callback.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "tween/base.h"
 
 class Font;
 
 namespace Ui {
+class CanvasGroup;
 class Text;
-}
+}  // namespace Ui
 
 namespace BookPlayer {
 
@@ -48,14 +48,13 @@ public:
 private:
     static constexpr float SLIDE_TIME = 0.5f, FADE_IN_TIME = 0.25f, FADE_OUT_TIME = 0.1f;
 
-    void StopTweens();
-    float Opacity() const;
-    void SetOpacity(float value);
-    void Fade(float to, float time, Callback<> onComplete);
-    void Preview(Position position);
+    static constexpr float PREVIEW_DELAY = 1, PREVIEW_TIME = 30;
 
-    float time = 0;
-    Tween::Handle pendingHide;
+    Ui::CanvasGroup& Group() const;
+    void Slide(float fromY, float toY);
+    void Fade(float to, float seconds, Callback<> onComplete);
+    float ParentHeight() const;
+    void Preview(Position at);
 };
 
 }  // namespace BookPlayer

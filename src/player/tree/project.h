@@ -23,11 +23,11 @@ public:
         Ref<Actions::BaseAction> action;
     };
 
-    /// Builds every scene, finds the special scenes, computes the pages, prepares every action and registers the 3D
-    /// book's textures. A book without a "scenes" list throws `DataError`.
+    /// Builds every scene, finds the special scenes, computes the pages and prepares every action. A book without a
+    /// "scenes" list throws `DataError`.
     void Initialize() override;
 
-    /// Recomputes the page list, then the 3D book's pages, the pages panels, the HUD and the reading state's "pages".
+    /// Recomputes the page list, then the HUD and the reading state's "pages".
     void UpdatePages();
 
     bool Is3D() const { return type == ProjectType::ThreeD; }
@@ -62,7 +62,6 @@ private:
     void CreateScenes();
     void RememberSpecialScene(Scene& scene);
     bool PassesPageTests(const Scene& scene) const;
-    void RegisterBookTextures();
 };
 
 }  // namespace BookPlayer

@@ -57,9 +57,9 @@ public:
     /// Hides every panel registered in the project's HUD scene, when this scene has a panel list.
     void HideHUDPanels();
 
-    /// The scene's copies of the 3D book's page materials, made on first use; null without a 3D book.
-    MaterialPtr LeftPage();
-    MaterialPtr RightPage();
+    /// The scene's page materials on the 3D book; null without one.
+    const MaterialPtr& LeftPage() const { return leftPage; }
+    const MaterialPtr& RightPage() const { return rightPage; }
 
     /// Numbers the meshes of the scene in a depth-first walk, counting every node.
     void UpdateHierarchyOrder();
@@ -113,11 +113,9 @@ protected:
 
 private:
     void ReadKeys();
-    void RegisterPageTextures();
     void RegisterPopupButtons();
     void AddPopup();
     void MakeFloor();
-    MaterialPtr PageMaterial(MaterialPtr& page, bool left);
     Actions::BaseAction* MakeAction(const Table& record, Actions::BaseAction* parent, int depth);
 
     bool paused = false;

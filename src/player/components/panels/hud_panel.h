@@ -17,6 +17,9 @@ public:
     /// Set by the button that makes the panel. The panel's scene is the node's.
     Ref<Node> node;
 
+    /// Sets `node`, and joins its scene's list at once when the panel is already enabled.
+    void Attach(Node& owner);
+
     virtual void Show() {}
     virtual void Hide() {}
     /// Places the panel at a share from 0 (closed) to 1 (open).
@@ -27,6 +30,13 @@ protected:
     void OnDisable() override;
 
     Scene* GetScene() const;
+
+private:
+    void Register();
+    void Unregister();
+
+    /// The scene whose list holds this panel, if any.
+    Ref<Scene> registeredIn;
 };
 
 }  // namespace BookPlayer
