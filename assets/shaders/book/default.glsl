@@ -1,4 +1,7 @@
+#include "depth.glsl"
 #include "popup.glsl"
+
+// Soft particles (`SOFT`) fade out where they come close to what stands behind them, instead of cutting into it.
 
 VARYING vec4 color;
 VARYING vec2 uv;
@@ -17,8 +20,14 @@ void main() {
 
 uniform sampler2D _MainTex;
 
+// Within this many world units of a surface a soft particle fades out.
+const float SOFT_RANGE = 0.5;
+
 void main() {
     outColor = color * texture(_MainTex, uv);
+#ifdef SOFT
+    outColor.a *= clamp((SceneDepth() - FragmentDepth()) / SOFT_RANGE, 0.0, 1.0);
+#endif
     ClipToPopup();
 }
 
