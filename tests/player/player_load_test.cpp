@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "foundation/codecs/bor.h"
 #include "foundation/prefs/prefs.h"
+#include "player/actions/change_locale_action.h"
 #include "player/book_player_test.h"
 #include "player/tree/base_behaviour.h"
 #include "player/tree/project.h"
@@ -220,6 +221,25 @@ TEST_F(PlayerLoadTest, TheSettingsAreSavedWhenTheApplicationPausesAndWhenTheBook
     Close();
     EXPECT_FALSE(player->settings);
     EXPECT_TRUE(Prefs::Data("book-player").Get<bool>("audio-manager-tag-tips", false));
+}
+
+TEST_F(PlayerLoadTest, AChosenLanguageReloadsTheBookAtThePageItWasGoingTo) {
+    const std::string path = Write(MenuAndPages());
+    player->locale = "en";
+    ASSERT_EQ(Open(path, Table{{"uuid", "pages"}, {"current-page-index", 0}}), std::nullopt);
+    int changes = 0;
+    Tracked listener;
+    player->onStartSceneChange.Add(Bind(&listener, [&] { ++changes; }));
+    Actions::ChangeLocaleAction::Locale() = "de";
+    bool switched = false;
+    player->SwitchToPage(2, Bind(&listener, [&] { switched = true; }));
+    ASSERT_TRUE(RunUntil([&] { return switched; }, PATIENCE));
+    EXPECT_EQ(player->locale, "de");
+    EXPECT_TRUE(Actions::ChangeLocaleAction::Locale().empty());
+    EXPECT_TRUE(player->Loaded());
+    EXPECT_EQ(player->GetCurrentScene()->id, 30);
+    EXPECT_EQ(changes, 1) << "only the reopened book's first page is a scene change";
+    Close();
 }
 
 }  // namespace
