@@ -39,10 +39,11 @@ private:
     Vec3 Capture(const Node& node) const;
     Tween::Base* MakeTween(Node& node, Vec3 end);
     void Repeat();
-    void Finished();
     void Arrived();
     void DropTweens();
 
+    /// Counts runs, so that the end of a run does not touch the run that its relations began.
+    int run = 0;
     bool haveTweens = false;
 };
 

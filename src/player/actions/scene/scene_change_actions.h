@@ -1,17 +1,18 @@
 #pragma once
 
 #include "player/actions/base_action.h"
+#include "player/transitions/scene_switch.h"
 
 namespace BookPlayer::Actions {
 
 /// Fires "Start" when the book switches to, or restarts, the scene that its "scene" names (any scene for -1). It
 /// needs no arming: its own start does nothing.
-class SceneAction final : public BaseAction {
+class SceneAction final : public BaseAction, public SceneChangeListener {
 public:
     void Initialize() override;
     void Start() override {}
     /// Told by the scene switch of every change, with the scene being shown.
-    void OnSceneChange(const Scene& targetScene);
+    void OnSceneChange(Scene& targetScene) override;
 
     int sceneId = -1;
 };
