@@ -12,6 +12,7 @@
 #include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
 #include "player/actions/motion/animator_action.h"
+#include "player/actions/motion/glow_action.h"
 #include "player/actions/motion/hide_show_action.h"
 #include "player/actions/motion/transform_action.h"
 #include "player/actions/popup_actions.h"
@@ -62,6 +63,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"SceneAction", Make<SceneAction>},
     {"RestartScene", Make<RestartSceneAction>},
     {"Animator", Make<AnimatorAction>},
+    {"Glow", Make<GlowAction>},
     {"InteractionSequence", Make<InteractionSequenceAction>},
     {"RenderOrder", Make<RenderOrderAction>},
     {"ToolTip", Make<HintAction>},
