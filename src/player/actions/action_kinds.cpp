@@ -12,6 +12,7 @@
 #include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
 #include "player/actions/motion/animator_action.h"
+#include "player/actions/motion/camera_action.h"
 #include "player/actions/motion/glow_action.h"
 #include "player/actions/motion/hide_show_action.h"
 #include "player/actions/motion/transform_action.h"
@@ -22,6 +23,8 @@
 #include "player/actions/scene/hint_action.h"
 #include "player/actions/scene/render_order_action.h"
 #include "player/actions/scene/scene_change_actions.h"
+#include "player/actions/touch/drag_action.h"
+#include "player/actions/touch/influence_action.h"
 #include "player/actions/touch/intersection_action.h"
 #include "player/actions/touch/link_actions.h"
 #include "player/actions/touch/maze_actions.h"
@@ -74,6 +77,9 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"MazeOnSolve", Make<MazeOnSolveAction>},
     {"MazeOnComplete", Make<MazeOnCompleteAction>},
     {"MazeToggleCollision", Make<MazeToggleCollisionAction>},
+    {"Camera", Make<CameraAction>},
+    {"Drag", Make<DragAction>},
+    {"Influence", Make<InfluenceAction>},
 };
 
 }  // namespace
