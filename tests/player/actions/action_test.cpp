@@ -22,6 +22,12 @@ Table ActionTest::Quad(int id, Vec3 position) {
         {"id", id}, {"position", position}, {"components", Table{{"mesh", Table{{"width", 2.0f}, {"height", 2.0f}}}}}};
 }
 
+Table ActionTest::Shape(int id, Vec3 position) {
+    const Table mesh{
+        {"width", 2.0f}, {"height", 2.0f}, {"indices", List{IntArray{0, 1, 2, 0, 2, 3, 1, 2, 3, 0, 1, 3}}}};
+    return {{"id", id}, {"position", position}, {"components", Table{{"mesh", mesh}}}};
+}
+
 Table ActionTest::Probed(Table record, std::vector<std::string> words) {
     List relations = record["relations"].Or<List>(List::New());
     std::map<std::string, int> seen;

@@ -22,6 +22,9 @@ protected:
     static Table Link(const char* out, int target, const char* in = "Start");
     /// A node with a 2 × 2 quad mesh, at `position`.
     static Table Quad(int id, Vec3 position = {0, 0, 0});
+    /// A node with a 2 × 2 quad of its own material that takes touches once a user needs it to: the collider is
+    /// made from "indices", here every triangle of the quad's four corners.
+    static Table Shape(int id, Vec3 position = {0, 0, 0});
 
     /// Adds relations to `record` from each exit word to a probe that records "<id>:<word>", or "<id>:<word>2" and
     /// so on for a word given again.

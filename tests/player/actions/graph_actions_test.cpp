@@ -16,14 +16,6 @@ protected:
     /// Where a world point shows on the screen.
     Vec2 ScreenOf(Vec3 world) const { return Vec2(camera.WorldToScreenPoint(world)); }
 
-    /// A node with a 2 × 2 quad of its own material that takes touches once a user needs it to: the collider is
-    /// made from "indices", here every triangle of the quad's four corners.
-    static Table Shape(int id, Vec3 position = {0, 0, 0}) {
-        const Table mesh{
-            {"width", 2.0f}, {"height", 2.0f}, {"indices", List{IntArray{0, 1, 2, 0, 2, 3, 1, 2, 3, 0, 1, 3}}}};
-        return {{"id", id}, {"position", position}, {"components", Table{{"mesh", mesh}}}};
-    }
-
     Camera& camera = TouchCamera::Make();
 };
 

@@ -18,8 +18,12 @@ void DragAndDrop::Arm() {
     dragArea = {zone.Position().x - size.x / 2, zone.Position().y - size.y / 2, size.x, size.y};
 }
 
+bool DragAndDrop::Paused() const {
+    return !node || (node->scene && node->scene->IsPaused());
+}
+
 void DragAndDrop::OnPointerDown(const Ui::PointerEvent& event) {
-    if (!node || (node->scene && node->scene->IsPaused())) return;
+    if (Paused()) return;
     cameraMoveFrozen.Hold();
     deltaPosition = event.pressHit.worldPosition - node->Object().Position();
 }
@@ -29,7 +33,8 @@ void DragAndDrop::OnPointerUp(const Ui::PointerEvent&) {
 }
 
 void DragAndDrop::OnBeginDrag(const Ui::PointerEvent&) {
-    if (!node || !dragAction || AnotherIsDragging()) return;
+    // A press on a page under a popup does nothing, and so neither does the drag that follows it.
+    if (Paused() || !dragAction || AnotherIsDragging()) return;
     dragging = true;
     dragAction->DragStart(*this, *node);
 }

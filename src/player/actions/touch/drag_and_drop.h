@@ -62,6 +62,7 @@ private:
     Vec3 CarriedPosition(const Ui::PointerEvent& event) const;
     bool OutsideArea(Vec3 position) const;
     bool AnotherIsDragging() const;
+    bool Paused() const;
 
     bool dragging = false;
 };
