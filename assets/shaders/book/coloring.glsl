@@ -1,20 +1,21 @@
 #include "popup.glsl"
 
-// A picture being coloured in: the new colour "_Color" spreads over the old one, "_OldColor", where the pattern
-// "_AnimationTex" lies below "_Transition" (0 before the brush touches, 1 once it has covered everything).
+// A shape of a colouring page. A new colour spreads over the old one as `_Transition` runs from 0 to 1: each pixel
+// turns once the transition passes the value of `_AnimationTex` there, dark parts first, over a soft edge.
 
 VARYING vec4 color;
 VARYING vec2 uv;
-VARYING vec2 patternUv;
+VARYING vec2 pattern;
 
 #ifdef VERTEX
 
 uniform vec4 _MainTex_ST;
+uniform vec4 _AnimationTex_ST;
 
 void main() {
     color = inColor;
     uv = Place(inUv0, _MainTex_ST);
-    patternUv = inUv0;
+    pattern = Place(inUv0, _AnimationTex_ST);
     Project(inPosition);
 }
 
@@ -26,13 +27,13 @@ uniform vec4 _Color;
 uniform vec4 _OldColor;
 uniform float _Transition;
 
-// How soft the spreading edge is.
-const float EDGE = 0.05;
+const float EDGE = 0.08;
 
 void main() {
-    float pattern = texture(_AnimationTex, patternUv).r;
-    float covered = smoothstep(pattern - EDGE, pattern, _Transition);
-    outColor = color * texture(_MainTex, uv) * mix(_OldColor, _Color, covered);
+    float threshold = texture(_AnimationTex, pattern).r * (1.0 - EDGE);
+    float spread = smoothstep(threshold, threshold + EDGE, _Transition);
+    vec4 paint = mix(_OldColor, _Color, spread);
+    outColor = color * texture(_MainTex, uv) * paint;
     ClipToPopup();
 }
 

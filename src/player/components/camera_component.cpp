@@ -6,6 +6,7 @@
 #include "engine/render/shader.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "player/camera_rig.h"
 #include "player/hud/popup_canvas.h"
 #include "player/input/physics_raycaster_2d.h"
 #include "player/player.h"
@@ -120,6 +121,13 @@ float CameraComponent::BaseSize() const {
     if (kind == Kind::HUDPopup) return HUD_POPUP_ZOOM;
     if (kind == Kind::Popup && !node->scene->fullscreen) return POPUP_ZOOM;
     return DEFAULT_ZOOM;
+}
+
+void CameraComponent::UpdatePosition() {
+    PageCameraRig* rig = PageCameraRig::Active();
+    if (isOrthographic || renderCamera || !rig) return;
+    rig->targetPosition = Object().Position();
+    rig->targetRotation = Object().Rotation();
 }
 
 void CameraComponent::UpdateZoom(bool animated) {

@@ -30,6 +30,8 @@ public:
     bool IsOrthographic() const { return isOrthographic; }
 
     void UpdateZoom(bool animated);
+    /// A perspective camera that the 3D book's rig draws for hands its node's world pose to the rig to glide toward.
+    void UpdatePosition();
     void OnOrientationChange(ScreenOrientation orientation);
 
     /// Puts the popup canvases on this camera, fades the backdrop in and slides the camera up into place.
