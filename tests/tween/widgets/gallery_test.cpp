@@ -50,7 +50,7 @@ public:
     }
     Image& Box(SceneObject& parent, Rect rect, Color color, bool rounded = true) {
         auto& image = Area(parent, rect).AddComponent<Image>();
-        if (rounded) image.SetSprite(rounded_);
+        if (rounded) image.SetSprite(roundedSprite);
         image.SetColor(color);
         return image;
     }
@@ -65,7 +65,7 @@ public:
     }
 
     void Build() {
-        rounded_ = RoundedSprite();
+        roundedSprite = RoundedSprite();
         SceneObject& root = SceneObject::Create("Canvas");
         root.AddComponent<Canvas>();
         root.AddComponent<Image>().SetColor(PAPER);
@@ -91,7 +91,7 @@ public:
         row.AddComponent<HorizontalLayoutGroup>().SetSpacing(30);
         for (const char* name : {"Read", "Play", "Купить"}) {
             SceneObject& button = row.AddChild(name);
-            button.AddComponent<Image>().SetSprite(rounded_);
+            button.AddComponent<Image>().SetSprite(roundedSprite);
             button.AddComponent<Button>().SetColors({.normal = SKY, .highlighted = SKY, .pressed = INK});
             Label(button, name, 52, Colors::WHITE);
         }
@@ -147,7 +147,7 @@ public:
         auto& layout = grid.AddComponent<GridLayoutGroup>();
         layout.SetCellSize({100, 80});
         layout.SetSpacing({16, 20});
-        for (int i = 0; i < 10; ++i) grid.AddChild().AddComponent<Image>().SetSprite(rounded_);
+        for (int i = 0; i < 10; ++i) grid.AddChild().AddComponent<Image>().SetSprite(roundedSprite);
     }
 
     void AddDropdown() {
@@ -182,7 +182,7 @@ public:
             dotRow.scrollRect = strip;
             dotRow.dotTemplate = [this](SceneObject& dot) -> Image& {
                 auto& image = dot.AddComponent<Image>();
-                image.SetSprite(rounded_);
+                image.SetSprite(roundedSprite);
                 image.SetColor(INK.WithAlpha(0.3f));
                 return image;
             };
@@ -196,7 +196,7 @@ public:
     }
 
     SceneObject* panel = nullptr;
-    Sprite rounded_;
+    Sprite roundedSprite;
 };
 
 TEST_F(GalleryTest, EveryControlIsCrispAtEveryScreenSize) {
