@@ -167,6 +167,7 @@ TEST_F(VideoTest, WhatIsNotAMoviePlaysNothingAndNamesTheProblem) {
     const std::string real = ThreeColours();
     const OpenWatch watch(real);
     const std::string cases[][2] = {
+        // each disguised as a movie, and naming the real one
         {"missing.mov", ""},
         {"noise.mov", "not a movie at all, only words"},
         {"playlist.mov", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:1.5,\n" + real + "\n#EXT-X-ENDLIST\n"},
@@ -187,6 +188,20 @@ TEST_F(VideoTest, WhatIsNotAMoviePlaysNothingAndNamesTheProblem) {
     EXPECT_EQ(Logged("it is not a file, nor an HTTP address"), 1);
     EXPECT_FALSE(watch.Opened()) << "a file named inside another was opened";
     EXPECT_THAT(told, testing::IsEmpty());
+}
+
+TEST_F(VideoTest, AMovieThatNamesAnotherFileForItsPicturesNeverOpensIt) {
+    const std::string other = Movie({.shots = {{TEAL, 0.5f}}, .toneHertz = 0}, "other.mov");
+    const Bytes own = Files::Read(Movie({.shots = {{ORANGE, 0.5f}}, .toneHertz = 0}));
+    Files::Write(folder.Path("referring.mov"), ReferToOtherFile(own, other));
+    const OpenWatch watch(other);
+    player.Load(folder.Path("referring.mov"));
+    Play();
+    Run(0.3s);
+    EXPECT_FALSE(watch.Opened());
+    EXPECT_THAT(PixelAt(CENTER), testing::Not(IsColor(TEAL, TOLERANCE)));
+    // With no samples of its own left to show, it is an empty movie.
+    EXPECT_EQ(player.GetTexture(), nullptr);
 }
 
 }  // namespace
