@@ -43,7 +43,8 @@ SF_VIRTUAL_IO MemoryIo() {
     };
     io.write = [](const void* in, sf_count_t count, void* data) {
         SoundFile& file = SoundFile::Of(data);
-        if (file.position + count > static_cast<sf_count_t>(file.bytes.size())) file.bytes.resize(file.position + count);
+        if (file.position + count > static_cast<sf_count_t>(file.bytes.size()))
+            file.bytes.resize(file.position + count);
         std::memcpy(file.bytes.data() + file.position, in, count);
         file.position += count;
         return count;
@@ -79,7 +80,9 @@ Bytes EncodeWebp(const Bitmap& bitmap) {
 
 }  // namespace
 
-const char* ExtensionOf(ImageFormat format) { return format == ImageFormat::Png ? ".png" : ".webp"; }
+const char* ExtensionOf(ImageFormat format) {
+    return format == ImageFormat::Png ? ".png" : ".webp";
+}
 
 const char* ExtensionOf(SoundFormat format) {
     switch (format) {
@@ -137,9 +140,9 @@ Bytes EncodeSound(std::span<const float> samples, SoundFormat format) {
 }
 
 std::vector<float> ToneSamples(double hertz, double seconds) {
-    return Synth::Sound::Of(seconds, [hertz](double t) {
-               return TONE_PEAK * std::sin(2 * std::numbers::pi * hertz * t);
-           }).samples;
+    return Synth::Sound::Of(seconds,
+                            [hertz](double t) { return TONE_PEAK * std::sin(2 * std::numbers::pi * hertz * t); })
+        .samples;
 }
 
 }  // namespace BookBuilder

@@ -101,7 +101,9 @@ Table Scene::ToTable() const {
     return table;
 }
 
-Table Quad(float width, float height) { return Table{{"width", width}, {"height", height}}; }
+Table Quad(float width, float height) {
+    return Table{{"width", width}, {"height", height}};
+}
 
 Table QuadLook(std::string textureKey, Vec2 size) {
     const Vec2 half = size / 2.0f;

@@ -74,13 +74,13 @@ Book FirstBook() {
                  .Add(Node("Owl", MENU + 3).At({0, 0, -1}).Component("mesh", QuadLook("owl", {8, 8})))
                  .Add(PageButton(MENU + 4, "NEXT", BUTTON_X, "next")));
 
+    book.Add(Page("Morning", MORNING, "morning"));
     // Tapping the sun opens the popup.
     constexpr int SUN_NODE = NOON + 5, TAP = NOON + 6, OPEN = NOON + 7;
     book.Add(Page("Noon", NOON, "noon")
                  .Add(Node("Sun", SUN_NODE).At({-13.5f, 6.5f, -1}).Component("mesh", QuadLook("sun", {7, 7})))
                  .Add(Action("TapTween", TAP).Object(SUN_NODE).AutoStart().Set("animate", true).On("Start", OPEN))
                  .Add(Action("Popup", OPEN).Set("scene", POPUP)));
-    book.Add(Page("Morning", MORNING, "morning"));
     book.Add(Page("Evening", EVENING, "evening"));
 
     book.Add(Scene("Owl says hello", "popup", POPUP)

@@ -40,7 +40,6 @@ public:
     static constexpr int MAX_REQUESTS = 5;
 
     AssetsManager();
-    ~AssetsManager() override;
 
     // The book folder.
 
@@ -116,9 +115,8 @@ public:
     Ref<ImageLoader> imageLoader;
 
 private:
-    class Batch;
+    struct BatchState;
 
-    void OnWake() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -127,15 +125,31 @@ private:
     void IndexBundles();
     Ref<BaseCallback> Add(const Component* requester, std::string_view key, std::unique_ptr<BaseCallback> callback);
     void LoadResources(Keys keys, Callback<> onComplete, Filter loadCallback);
+    Task RunBatch(Keys keys, Callback<> onComplete, Filter loadCallback);
+    void StartEntry(Resource& entry, BatchState& batch);
+    void StartRequest(Resource& entry);
+    /// One frame's look at an entry of the batch. False once it needs nothing more.
+    bool Poll(Resource& entry, BatchState& batch);
+    void Retry(Resource& entry, BatchState& batch);
+    void TakeContent(Resource& entry);
+    void OpenMember(Resource& member);
+    void Count(Resource& entry);
     Keys KeysOf(int scope) const;
     void ReleaseScope(int scope, const Filter& unloadCallback);
     void ReleaseDeferred();
     void SetDataProgress(float progress) const;
+    /// The image loader on this object, made on first use.
+    ImageLoader& Images();
+    /// Whether nothing has ended the book since `start`: a callback may do that.
+    bool Still(unsigned start) const { return generation == start; }
 
     Callback<Table> onData;
     Callback<> onDataFail;
+    std::map<const BookIndex::Group*, std::shared_ptr<const Bundle>> bundleOfGroup;
     std::vector<TaskHandle> batches;
     TaskHandle dataTask;
+    /// Counts the ends of books, so that work begun for one book stops when it has gone.
+    unsigned generation = 0;
     bool loading = false;
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/values/table.h"
 #include "player/resources/asset_types.h"
 #include "player/resources/image_loader.h"
+#include "player/resources/opus_audio_clip.h"
 
 class AudioClip;
 class AssetBundle;
@@ -19,7 +20,6 @@ class Texture;
 
 namespace BookPlayer {
 
-class OpusAudioClip;
 struct Resource;
 
 /// A bundle file of the book, and the registry entry of that file.
@@ -40,6 +40,8 @@ public:
 
     int scope = -1;
     Resource* resource = nullptr;
+    /// Set while it is being unregistered, so that a callback that unregisters itself again changes nothing.
+    bool retired = false;
 };
 
 /// The callback for assets of type `T`: a texture, an audio clip, `Bytes` or a `Table`.
