@@ -22,6 +22,15 @@ namespace SceneSwitchEffects {
 class BaseEffect;
 }
 
+/// An action that fires when the book switches to a scene: the switch tells every one in the shown scenes.
+class SceneChangeListener {
+public:
+    virtual void OnSceneChange(Scene& targetScene) = 0;
+
+protected:
+    ~SceneChangeListener() = default;
+};
+
 /// Performs every change of what the player shows: page changes, a page turned by hand, restarts, and popups opening
 /// and closing. Each operation is a chain of steps joined by completions, so no frame waits: the old scene stops, the
 /// page sound fades, an effect covers the change, resources load and go, and the new scene starts. `onMiddle` runs
@@ -30,8 +39,6 @@ class BaseEffect;
 class SceneSwitch final : public Component {
 public:
     enum class Direction { Forward = 0, Backward = 1 };
-    /// The player's choice of default transition.
-    enum class Effect { Fade = 0, FlipBook = 1 };
 
     /// One animated group of a 3D page for the reveal and conceal: a mesh node and the mesh nodes below it.
     struct VisibleNode {
@@ -112,7 +119,7 @@ private:
 
     void SetCameraView(Scene& scene);
     void SetAccelerometer(bool enabled);
-    AudioMixer* Mixer() const;
+    void UpdateBookPages();
     void Fade(std::string_view name, float targetVolume);
     Task RunHudWait(Callback<> onComplete);
 };

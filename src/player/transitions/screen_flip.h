@@ -58,7 +58,6 @@ private:
     void PlayFlipSound(bool playSound);
     void ShowLayer(const Ref<PageFlip>& sheet);
     void ReleaseBackwardCamera();
-    void EndFlip(Callback<> onComplete);
 
     int64_t flipStartFrame = 0;
 };

@@ -23,6 +23,9 @@ public:
 protected:
     /// The 3D book shows behind contents pages, 3D pages and read pages only.
     static bool IsBookScene(const Scene& scene);
+    // The 3D book's part of the plain steps.
+    void HideBookUnlessBookScene();
+    void ShowPagesOfNewScene();
 };
 
 }  // namespace BookPlayer::SceneSwitchEffects
