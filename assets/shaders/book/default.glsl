@@ -1,7 +1,6 @@
+// With SOFT, as for soft particles, it fades where it meets what lies behind it, so that it cuts no hard lines.
 #include "depth.glsl"
 #include "popup.glsl"
-
-// Soft particles (`SOFT`) fade out where they come close to what stands behind them, instead of cutting into it.
 
 VARYING vec4 color;
 VARYING vec2 uv;
@@ -19,14 +18,13 @@ void main() {
 #else
 
 uniform sampler2D _MainTex;
-
-// Within this many world units of a surface a soft particle fades out.
-const float SOFT_RANGE = 0.5;
+// How many world units it takes a soft drawing to fade in from what lies behind it.
+uniform float _SoftDistance;
 
 void main() {
     outColor = color * texture(_MainTex, uv);
 #ifdef SOFT
-    outColor.a *= clamp((SceneDepth() - FragmentDepth()) / SOFT_RANGE, 0.0, 1.0);
+    outColor.a *= clamp((SceneDepth() - FragmentDepth()) / max(_SoftDistance, 1e-4), 0.0, 1.0);
 #endif
     ClipToPopup();
 }

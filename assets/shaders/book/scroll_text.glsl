@@ -1,7 +1,6 @@
+// A window onto content taller than itself: the content moves up and down by `_Scroll` and shows only inside the
+// window's rectangle. Both are in the mesh's own units, so it works on object space.
 #include "popup.glsl"
-
-// The content of a scroll window: its mesh moves up by "_Scroll" and shows only inside the window,
-// "_ScrollTextClipRect" (left, bottom, right, top in the node's own space).
 
 VARYING vec4 color;
 VARYING vec2 uv;
@@ -15,13 +14,15 @@ uniform float _Scroll;
 void main() {
     color = inColor;
     uv = Place(inUv0, _MainTex_ST);
-    local = inPosition.xy + vec2(0.0, _Scroll);
-    Project((_ObjectToWorld * vec4(local, inPosition.z, 1.0)).xyz);
+    vec3 moved = inPosition + vec3(0.0, _Scroll, 0.0);
+    local = moved.xy;
+    Project((_ObjectToWorld * vec4(moved, 1.0)).xyz);
 }
 
 #else
 
 uniform sampler2D _MainTex;
+// Left, bottom, right and top of the window.
 uniform vec4 _ScrollTextClipRect;
 
 void main() {
