@@ -17,6 +17,7 @@
 #include "player/actions/scene/check_direction_action.h"
 #include "player/actions/scene/choose_color_action.h"
 #include "player/actions/scene/scene_change_actions.h"
+#include "player/actions/touch/swipe_action.h"
 
 namespace BookPlayer::Actions {
 namespace {
@@ -54,6 +55,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"ChooseColor", Make<ChooseColorAction>},
     {"SceneAction", Make<SceneAction>},
     {"RestartScene", Make<RestartSceneAction>},
+    {"Swipe", Make<SwipeAction>},
 };
 
 }  // namespace
