@@ -3,7 +3,15 @@
 #include <unordered_map>
 
 #include "player/components/button_component.h"
+#include "player/components/camera_component.h"
+#include "player/components/media/audio_component.h"
+#include "player/components/media/video_component.h"
 #include "player/components/mesh_component.h"
+#include "player/components/motion/curve_path_component.h"
+#include "player/components/motion/frame_animation_component.h"
+#include "player/components/motion/scroll_button_component.h"
+#include "player/components/motion/scroll_component.h"
+#include "player/components/particles/particles_component.h"
 #include "player/tree/base_behaviour.h"
 
 namespace BookPlayer::Components {
@@ -27,6 +35,15 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"glow_mesh", Make<GlowMeshComponent, &E::meshComponent>},
     {"tapzone", Make<TapZoneComponent, &E::tapZoneComponent, &E::meshComponent>},
     {"button", Make<ButtonComponent, &E::buttonComponent, &E::meshComponent>},
+    {"camera", Make<CameraComponent, &E::cameraComponent>},
+    {"frame_animation", Make<FrameAnimationComponent, &E::frameAnimationComponent, &E::meshComponent>},
+    // A path's ribbon is no mesh of the node's: the node's opacity and visibility do not reach it.
+    {"curvepath", Make<CurvePathComponent, &E::curvePathComponent>},
+    {"audio", Make<AudioComponent, &E::audioComponent>},
+    {"video", Make<VideoComponent, &E::meshComponent>},
+    {"particles", Make<ParticlesComponent, &E::particlesComponent, &E::meshComponent>},
+    {"scroll", Make<ScrollComponent, &E::meshComponent>},
+    {"scroll_button", Make<ScrollButtonComponent>},
 };
 
 }  // namespace
