@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "player/components/anchor_component.h"
 #include "player/components/button_component.h"
 #include "player/components/camera_component.h"
 #include "player/components/media/audio_component.h"
@@ -44,6 +45,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"particles", Make<ParticlesComponent, &E::particlesComponent, &E::meshComponent>},
     {"scroll", Make<ScrollComponent, &E::meshComponent>},
     {"scroll_button", Make<ScrollButtonComponent>},
+    {"anchor", Make<AnchorComponent>},
 };
 
 }  // namespace
