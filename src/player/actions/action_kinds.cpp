@@ -10,6 +10,7 @@
 #include "player/actions/flow/relay_actions.h"
 #include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
+#include "player/actions/media/audio_action.h"
 #include "player/actions/motion/hide_show_action.h"
 #include "player/actions/motion/transform_action.h"
 #include "player/actions/popup_actions.h"
@@ -18,6 +19,7 @@
 #include "player/actions/scene/choose_color_action.h"
 #include "player/actions/scene/scene_change_actions.h"
 #include "player/actions/touch/swipe_action.h"
+#include "player/actions/touch/tap_action.h"
 
 namespace BookPlayer::Actions {
 namespace {
@@ -56,6 +58,8 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"SceneAction", Make<SceneAction>},
     {"RestartScene", Make<RestartSceneAction>},
     {"Swipe", Make<SwipeAction>},
+    {"Audio", Make<AudioAction>},
+    {"TapTween", Make<TapAction>},
 };
 
 }  // namespace
