@@ -7,14 +7,19 @@
 
 namespace BookPlayer::Actions {
 
-AudioSource* AddSoundObject(const BaseAction& action) {
+AudioSource* ReadySoundSource(const BaseAction& action, Ref<AudioSource>& source) {
+    if (AudioSource* existing = source.Get()) {
+        existing->Stop();
+        return existing;
+    }
     Scene* scene = action.scene.Get();
     if (!scene) return nullptr;
-    AudioSource& source = scene->Object().AddChild("audio").AddComponent<AudioSource>();
+    AudioSource& added = scene->Object().AddChild("audio").AddComponent<AudioSource>();
     if (const Player* player = action.player.Get()) {
-        source.SetOutput(scene->type == Scene::Type::Popup ? player->popupAudioGroup : player->sceneAudioGroup);
+        added.SetOutput(scene->type == Scene::Type::Popup ? player->popupAudioGroup : player->sceneAudioGroup);
     }
-    return &source;
+    source = added;
+    return &added;
 }
 
 }  // namespace BookPlayer::Actions

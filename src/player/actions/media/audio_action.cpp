@@ -117,15 +117,9 @@ void AudioAction::StartGlobal() {
 }
 
 void AudioAction::StartOwnSource() {
-    AudioSource* source = audioSource.Get();
-    if (source) {
-        source->Stop();
-    } else {
-        source = AddSoundObject(*this);
-        if (!source) return;
-        audioSource = source;
-        audioGo = &source->Object();
-    }
+    AudioSource* source = ReadySoundSource(*this, audioSource);
+    if (!source) return;
+    audioGo = &source->Object();
     source->SetClip(audioClip);
     source->SetLoop(loop);
     source->SetTime(0);

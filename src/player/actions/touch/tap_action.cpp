@@ -127,15 +127,10 @@ void TapAction::Tap(Node& node, Vec3 position) {
 
 void TapAction::PlaySound() {
     if (!audioClip || !TagOn()) return;
-    AudioSource* source = audioSource.Get();
-    if (source) {
-        source->Stop();
-    } else {
-        source = AddSoundObject(*this);
-        if (!source) return;
-        audioSource = source;
-        temporaryObjects.emplace_back(&source->Object());
-    }
+    const bool made = !audioSource;
+    AudioSource* source = ReadySoundSource(*this, audioSource);
+    if (!source) return;
+    if (made) temporaryObjects.emplace_back(&source->Object());
     source->SetClip(audioClip);
     source->SetMute(false);
     source->SetVolume(player && player->audioManager ? player->audioManager->SoundFXVolume() : 1.0f);
