@@ -14,6 +14,7 @@
 #include "player/actions/motion/animator_action.h"
 #include "player/actions/motion/camera_action.h"
 #include "player/actions/motion/glow_action.h"
+#include "player/actions/media/audio_action.h"
 #include "player/actions/motion/hide_show_action.h"
 #include "player/actions/motion/transform_action.h"
 #include "player/actions/popup_actions.h"
@@ -28,6 +29,8 @@
 #include "player/actions/touch/intersection_action.h"
 #include "player/actions/touch/link_actions.h"
 #include "player/actions/touch/maze_actions.h"
+#include "player/actions/touch/swipe_action.h"
+#include "player/actions/touch/tap_action.h"
 
 namespace BookPlayer::Actions {
 namespace {
@@ -80,6 +83,9 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"Camera", Make<CameraAction>},
     {"Drag", Make<DragAction>},
     {"Influence", Make<InfluenceAction>},
+    {"Swipe", Make<SwipeAction>},
+    {"Audio", Make<AudioAction>},
+    {"TapTween", Make<TapAction>},
 };
 
 }  // namespace

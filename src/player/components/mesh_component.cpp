@@ -224,12 +224,15 @@ void MeshComponent::CreateCollider() {
 }
 
 void MeshComponent::CreateColliderMesh() {
-    if (colliderMesh || !data || !data.Has("indices") || !mesh) return;
+    // A quad made from "width" and "height" has no "indices": its own two triangles are what a touch must hit.
+    const bool quad = data && data.Has("width") && !data.Has("vertices");
+    if (colliderMesh || !data || !(data.Has("indices") || quad) || !mesh) return;
     auto made = std::make_shared<Mesh>();
     std::vector<Vec3> positions;
     for (const Vertex& vertex : mesh->Vertices()) positions.push_back(vertex.position);
     made->SetPositions(positions);
-    const std::vector<std::vector<int>> submeshes = ReadIndices(data);
+    const std::vector<std::vector<int>> submeshes =
+        quad ? std::vector<std::vector<int>>{{mesh->Triangles().begin(), mesh->Triangles().end()}} : ReadIndices(data);
     made->SetSubmeshCount(std::max<int>(1, static_cast<int>(submeshes.size())));
     for (size_t k = 0; k < submeshes.size(); ++k) {
         made->SetTriangles(FacingBothWays(submeshes[k]), static_cast<int>(k));

@@ -15,6 +15,7 @@ class ActionTest : public EngineTest {
 protected:
     /// Probes have ids from here on; a probe completes at once when invoked, and the fixture notes its name.
     static constexpr int FIRST_PROBE = 1000;
+    static constexpr int PAGE_ID = 900;
 
     /// An action record of `type` with id `id`.
     static Table Action(const char* type, int id, Table keys = nullptr);

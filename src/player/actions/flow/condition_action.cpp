@@ -9,12 +9,6 @@
 #include "tween/tween.h"
 
 namespace BookPlayer::Actions {
-namespace {
-
-constexpr float DEGREES_PER_RADIAN = 180.0f / 3.1415927f;
-
-}  // namespace
-
 void ConditionAction::Initialize() {
     BaseAction::Initialize();
     intValue = data.GetInt("int_value");
@@ -23,7 +17,7 @@ void ConditionAction::Initialize() {
     property = data.Get("property", "");
     vectorValue = data.Get<Vec3>("vector_value", {0, 0, 0});
     colorValue = data.Get<Color32>("color_value", Colors::WHITE);
-    if (property == "rotation") vectorValue *= DEGREES_PER_RADIAN;
+    if (property == "rotation") vectorValue = glm::degrees(vectorValue);
     if (property == "position") vectorValue.z = -vectorValue.z;
     if (property == "scale") vectorValue.z = 0;
 }

@@ -10,6 +10,10 @@ class AudioClip;
 class AudioSource;
 class SceneObject;
 
+namespace BookPlayer::Components {
+class AudioComponent;
+}
+
 namespace BookPlayer::Actions {
 
 /// Plays a sound of the book: its target node's audio, a clip of its own, or ("global") the book-wide track that
@@ -52,13 +56,18 @@ public:
 private:
     void StartGlobal();
     void StartOwnSource();
+    /// The audio component that plays for the action, or null.
+    Components::AudioComponent* PlayingComponent() const;
     /// The source of what plays: the target's audio component's, else the own one while its clip is loaded.
     AudioSource* SourceInUse() const;
+    /// Whether the source has played to its end.
+    bool Ended(const AudioSource& source);
     float TagVolume() const;
     bool TagOn() const;
     void SetClip(std::shared_ptr<AudioClip> clip) { audioClip = std::move(clip); }
 
-    std::string clipKey;
+    /// The record's "audio" "key", before a language's key takes its place.
+    std::string baseKey;
 };
 
 }  // namespace BookPlayer::Actions

@@ -9,12 +9,6 @@
 #include "tween/tween.h"
 
 namespace BookPlayer::Actions {
-namespace {
-
-constexpr float DEGREES_PER_RADIAN = 180.0f / 3.1415927f;
-
-}  // namespace
-
 void TransformAction::Initialize() {
     BaseAction::Initialize();
     transformType = data.Get("transform_type", "");
@@ -24,7 +18,7 @@ void TransformAction::Initialize() {
     isOffset = data.Get<bool>("is_offset", false);
     easeType = ReadActionEase(data);
     targetVector = data.Get<Vec3>("target_vector", {0, 0, 0});
-    if (transformType == "rotation") targetVector *= DEGREES_PER_RADIAN;
+    if (transformType == "rotation") targetVector = glm::degrees(targetVector);
 }
 
 std::vector<Tween::Handle>& TransformAction::SetupTweens() {

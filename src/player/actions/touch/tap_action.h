@@ -12,6 +12,7 @@ class AudioClip;
 class AudioSource;
 class Font;
 class SceneObject;
+class TextMesh;
 
 namespace Ui {
 struct PointerEvent;
@@ -28,6 +29,8 @@ public:
     static constexpr float TEXT_CHARACTER_SIZE = 0.125f;
     static constexpr float TEXT_DRIFT_TIME = 0.75f;
     static constexpr float TEXT_FADE_TIME = 1.25f;
+    /// The word grows to this many times its size while it drifts.
+    static constexpr float TEXT_GROWTH = 2;
     static constexpr int TEXT_SORTING_ORDER = 32767;
     static constexpr int OUTLINE_COPIES = 8;
 
@@ -35,6 +38,7 @@ public:
     void StopPlaying() override;
     /// Arms the action: listens for clicks on every target node that has a mesh.
     void Start() override;
+    /// Disarms the action; words and a sound already under way go on.
     void Stop() override;
     void Pause() override;
     void Unpause() override;
@@ -65,10 +69,15 @@ public:
 
 private:
     std::string BounceTag() const;
+    void SetClip(std::shared_ptr<AudioClip> clip) { audioClip = std::move(clip); }
+    bool TagOn() const;
     void PlaySound();
     void FloatText(const Node& node, Vec3 position);
+    /// A text mesh on `object` that shows the word in `color`.
+    TextMesh& AddWord(SceneObject& object, Color32 color, int sortingOrder) const;
     /// The drift of a word tapped at `position`: sideways towards the middle of the view, up or down.
     Vec2 TextDrift(Vec3 position) const;
+    void Fade(SceneObject& word, std::vector<Ref<TextMesh>> outlines);
     void Bounce(Node& node);
     void SetMuted(bool muted);
 };
