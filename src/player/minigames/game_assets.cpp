@@ -27,4 +27,10 @@ void RegisterPicture(BasePopup& popup, const Value& key, TexturePtr& field) {
     if (key.Is<std::string_view>()) Register(popup, key.Text(), field);
 }
 
+SceneObject* BoardObject(const BasePopup& popup, Ref<SceneObject> PopupCanvas::* board) {
+    const Player* player = popup.scene ? popup.scene->player.Get() : nullptr;
+    const PopupCanvas* canvas = player ? player->popupCanvas.Get() : nullptr;
+    return canvas ? (canvas->*board).Get() : nullptr;
+}
+
 }  // namespace BookPlayer::Popups

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "foundation/values/value.h"
+#include "player/hud/popup_canvas.h"
 
 namespace BookPlayer::Popups {
 
@@ -18,5 +19,9 @@ class BasePopup;
 void RegisterSound(BasePopup& popup, const Value& entry, std::shared_ptr<AudioClip>& field);
 /// For a picture named by a plain string; nothing for another kind of value.
 void RegisterPicture(BasePopup& popup, const Value& key, TexturePtr& field);
+
+/// The object of the player's popup canvas that carries a game's board, such as `&PopupCanvas::pipe`; null before
+/// the popup has a player with a popup canvas.
+SceneObject* BoardObject(const BasePopup& popup, Ref<SceneObject> PopupCanvas::* board);
 
 }  // namespace BookPlayer::Popups

@@ -5,7 +5,6 @@
 #include "foundation/values/array.h"
 #include "foundation/values/data_error.h"
 #include "foundation/values/table.h"
-#include "player/hud/popup_canvas.h"
 #include "player/minigames/game_assets.h"
 #include "player/player.h"
 #include "player/tree/scene.h"
@@ -80,9 +79,7 @@ void MatchGamePopup::UpdateRenderOrder(int sortingOrder) {
 }
 
 MatchGame::MatchGame* MatchGamePopup::Board() const {
-    const Player* player = scene ? scene->player.Get() : nullptr;
-    const PopupCanvas* canvas = player ? player->popupCanvas.Get() : nullptr;
-    SceneObject* object = canvas ? canvas->matchGame.Get() : nullptr;
+    SceneObject* object = BoardObject(*this, &PopupCanvas::matchGame);
     return object ? object->GetComponent<MatchGame::MatchGame>() : nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/values/array.h"
 #include "foundation/values/data_error.h"
 #include "foundation/values/table.h"
-#include "player/hud/popup_canvas.h"
 #include "player/minigames/game_assets.h"
 #include "player/player.h"
 #include "player/tree/scene.h"
@@ -48,9 +47,7 @@ void PipePopup::UpdateRenderOrder(int sortingOrder) {
 }
 
 Pipe::Pipe* PipePopup::Board() const {
-    const Player* player = scene ? scene->player.Get() : nullptr;
-    const PopupCanvas* canvas = player ? player->popupCanvas.Get() : nullptr;
-    SceneObject* object = canvas ? canvas->pipe.Get() : nullptr;
+    SceneObject* object = BoardObject(*this, &PopupCanvas::pipe);
     return object ? object->GetComponent<Pipe::Pipe>() : nullptr;
 }
 
