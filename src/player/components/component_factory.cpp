@@ -5,6 +5,7 @@
 #include "player/components/anchor_component.h"
 #include "player/components/button_component.h"
 #include "player/components/camera_component.h"
+#include "player/components/maze_component.h"
 #include "player/components/mesh_component.h"
 #include "player/tree/base_behaviour.h"
 
@@ -31,6 +32,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"button", Make<ButtonComponent, &E::buttonComponent, &E::meshComponent>},
     {"camera", Make<CameraComponent, &E::cameraComponent>},
     {"anchor", Make<AnchorComponent>},
+    {"maze_component", Make<MazeComponent, &E::mazeComponent>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/values/table.h"
 #include "player/actions/popup_actions.h"
 #include "player/minigames/match_game/match_game_popup.h"
+#include "player/minigames/maze/maze_popup.h"
 #include "player/minigames/pipe/pipe_popup.h"
 #include "player/player.h"
 #include "player/tree/scene.h"
@@ -24,6 +25,7 @@ BasePopup& Make(SceneObject& object) {
 const std::unordered_map<std::string_view, Maker> KINDS = {
     {"custom", Make<CustomPopup>},
     {"match_game", Make<MatchGamePopup>},
+    {"maze", Make<MazePopup>},
     {"pipe", Make<PipePopup>},
 };
 

@@ -5,6 +5,7 @@
 #include "player/hud/popup_canvas.h"
 #include "player/minigames/board_scaler.h"
 #include "player/minigames/match_game/match_game.h"
+#include "player/minigames/maze/maze.h"
 #include "player/minigames/pipe/pipe.h"
 
 namespace BookPlayer::Popups {
@@ -39,12 +40,23 @@ void BuildPipe(SceneObject& object) {
     game.pipeCanvas = area.Object().GetComponent<Ui::Canvas>();
 }
 
+/// The maze's picture follows the maze that the popup's camera shows, so it needs no scaler of its own.
+void BuildMaze(SceneObject& object) {
+    Ui::RectOf(object).Stretch();
+    Ui::RectTransform& picture = Ui::AddRect(object, "Picture");
+    picture.Object().SetLayer(object.Layer());
+    auto& image = picture.Object().AddComponent<Ui::RawImage>();
+    image.SetRaycastTarget(false);
+    object.AddComponent<Maze::Maze>().image = image;
+}
+
 }  // namespace
 
 void BuildGameBoards(PopupCanvas& canvas) {
     if (SceneObject* object = canvas.matchGame) BuildMatchGame(*object);
     if (SceneObject* object = canvas.pipe) BuildPipe(*object);
-    for (SceneObject* object : {canvas.matchGame.Get(), canvas.pipe.Get()}) {
+    if (SceneObject* object = canvas.maze) BuildMaze(*object);
+    for (SceneObject* object : {canvas.matchGame.Get(), canvas.pipe.Get(), canvas.maze.Get()}) {
         if (object) object->SetActive(false);
     }
 }
