@@ -7,6 +7,7 @@
 #include "player/components/camera_component.h"
 #include "player/components/media/audio_component.h"
 #include "player/components/media/video_component.h"
+#include "player/components/maze_component.h"
 #include "player/components/mesh_component.h"
 #include "player/components/motion/curve_path_component.h"
 #include "player/components/motion/frame_animation_component.h"
@@ -46,6 +47,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"particles", Make<ParticlesComponent, &E::particlesComponent, &E::meshComponent>},
     {"scroll", Make<ScrollComponent, &E::meshComponent>},
     {"scroll_button", Make<ScrollButtonComponent>},
+    {"maze_component", Make<MazeComponent, &E::mazeComponent>},
 };
 
 }  // namespace

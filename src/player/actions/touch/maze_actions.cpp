@@ -1,5 +1,8 @@
 #include "player/actions/touch/maze_actions.h"
 
+#include "player/components/maze_component.h"
+#include "player/tree/node.h"
+
 namespace BookPlayer::Actions {
 
 void MazeOnCollisionAction::Start() {
@@ -34,9 +37,10 @@ void MazeToggleCollisionAction::Stop() {
     BaseAction::Stop();
 }
 
-void MazeToggleCollisionAction::SetCollision(bool) {
-    // The switch lives on the node's maze entity component, which the maze game brings with it. Until then there is
-    // no entity to switch, which is the data's case of a node without one: the relations fire and nothing else.
+void MazeToggleCollisionAction::SetCollision(bool enabled) {
+    if (Components::MazeComponent* entity = targetNode ? targetNode->mazeComponent.Get() : nullptr) {
+        entity->mazeCollisionEnabled = enabled;
+    }
 }
 
 }  // namespace BookPlayer::Actions
