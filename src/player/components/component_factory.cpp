@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "player/components/mesh_component.h"
+#include "player/components/text/ui_text_component.h"
 #include "player/tree/base_behaviour.h"
 
 namespace BookPlayer::Components {
@@ -25,6 +26,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"mesh", Make<MeshComponent, &E::meshComponent>},
     {"glow_mesh", Make<GlowMeshComponent, &E::meshComponent>},
     {"tapzone", Make<TapZoneComponent, &E::tapZoneComponent, &E::meshComponent>},
+    {"ui_text", Make<UITextComponent, &E::meshComponent>},
 };
 
 }  // namespace

@@ -140,6 +140,8 @@ private:
     void StopFade();
     /// The pointer in the local space of the box's parent, through the scene's camera.
     std::optional<Vec3> PointerInParent(Vec2 screen) const;
+    /// Puts the scroll handles at the displayed fraction `d`.
+    void MoveHandles(float d);
     void Spring();
     void EaseClipFade();
 
