@@ -23,7 +23,7 @@ Table TextRecord(const char* content = STORY) {
             {"font", "andika"},
             {"font_size", 30},
             {"size", Vec2(400, 200)},
-            {"color", Colors::BLACK},
+            {"color", Color32{0, 0, 0, 255}},
             {"has_background", true},
             {"background_color", CARD},
             {"expand_size", Vec2(600, 400)},
@@ -89,7 +89,7 @@ TEST_F(TextBoxTest, PaddingAlignmentAndFontSizesAreReadAsAuthored) {
     EXPECT_EQ(box.fontSizeMin, 60);
     EXPECT_EQ(box.fontSize, 50);
     EXPECT_EQ(box.expandFontSize, 60);
-    EXPECT_EQ(box.maxValue, 0);  // short text cannot scroll
+    EXPECT_EQ(box.maxValue, 0);    // short text cannot scroll
     EXPECT_GT(box.textRect.x, 0);  // and stands at the right
 }
 
@@ -180,6 +180,7 @@ TEST_F(TextBoxTest, WithoutTimeToFadeTheSwitchHappensInsideTheCall) {
 
 TEST_F(TextBoxTest, FontStepsStayWithinTheLayoutsBoundsAndASwitchStartsAfresh) {
     Table record = TextRecord();
+    record.Set("font_size_min", 20);
     record.Set("font_size_max", 34);
     record.Set("expand_speed", 0);
     UITextComponent& box = OpenBox(record);
@@ -195,6 +196,9 @@ TEST_F(TextBoxTest, FontStepsStayWithinTheLayoutsBoundsAndASwitchStartsAfresh) {
     EXPECT_EQ(box.customFontSize, 30);
     box.DecreaseTextSize();
     EXPECT_EQ(box.customFontSize, 28);
+    box.Reset();
+    Step();
+    EXPECT_EQ(box.customFontSize, 30);
 }
 
 TEST_F(TextBoxTest, AGlyphTextureRebuildLaysOutOnlyEnabledBoxesAgain) {

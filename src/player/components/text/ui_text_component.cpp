@@ -121,7 +121,8 @@ void UITextComponent::FontTextureChanged() {
 void UITextComponent::StepTextSize(int direction) {
     const Layout layout = Current();
     const int previous = customFontSize;
-    customFontSize = ClampSize(customFontSize + direction * layout.fontSizeStep, layout.fontSizeMin, layout.fontSizeMax);
+    customFontSize =
+        ClampSize(customFontSize + direction * layout.fontSizeStep, layout.fontSizeMin, layout.fontSizeMax);
     if (customFontSize != previous) CreateMesh();
 }
 

@@ -24,15 +24,17 @@ void UITextComponent::SetIsExpanded(bool value) {
     Tween::Value(expandSpeed / 2)
         .From(from)
         .To(0)
-        .OnUpdate(Bind(this, [this](float opacity) {
-            if (node) node->SetOpacity(opacity);
-        }))
+        .OnUpdate(Bind(this,
+                       [this](float opacity) {
+                           if (node) node->SetOpacity(opacity);
+                       }))
         .Ease(Tween::EaseType::easeInOutQuad)
         .Tags({FADE_TAG})
-        .OnComplete(Bind(this, [this, value] {
-            SwitchLayout(value);
-            FadeIn();
-        }))
+        .OnComplete(Bind(this,
+                         [this, value] {
+                             SwitchLayout(value);
+                             FadeIn();
+                         }))
         .OnFinal(Bind(this, [this] { isActive = true; }))
         .Start(this);
 }
@@ -52,9 +54,10 @@ void UITextComponent::FadeIn() {
     Tween::Value(expandSpeed / 2)
         .From(0)
         .To(1)
-        .OnUpdate(Bind(this, [this](float opacity) {
-            if (node) node->SetOpacity(opacity);
-        }))
+        .OnUpdate(Bind(this,
+                       [this](float opacity) {
+                           if (node) node->SetOpacity(opacity);
+                       }))
         .Ease(Tween::EaseType::easeInOutQuad)
         .Tags({FADE_TAG})
         .OnFinal(Bind(this, &UITextComponent::FinishFadeIn))

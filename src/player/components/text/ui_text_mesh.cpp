@@ -121,10 +121,8 @@ void UITextComponent::AppendBackground(Mesh& target, Vec2 layoutSize, bool drawn
     const Color32 tint{backgroundColor.r, backgroundColor.g, backgroundColor.b, MeshColor().a};
     const int b = target.VertexCount();
     auto corner = [&](int c, int r) {
-        return Vertex{.position = Vec3(xs[c], ys[r], 0) * UNIT / 2.0f,
-                      .color = tint,
-                      .uv0 = {EDGES[c], EDGES[r]},
-                      .normal = {}};
+        return Vertex{
+            .position = Vec3(xs[c], ys[r], 0) * UNIT / 2.0f, .color = tint, .uv0 = {EDGES[c], EDGES[r]}, .normal = {}};
     };
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
@@ -154,8 +152,8 @@ void UITextComponent::MakeMaterials() {
     const MaterialPtr background = Material::Create("BookPlayer/Default" + variant);
     if (roundedCorners) {
         const bool shadow = data.Get<bool>("shadow");
-        background->SetMainTexture(PackagedTexture(shadow ? "Textures/ui_text_background_shadow"
-                                                          : "Textures/ui_text_background"));
+        background->SetMainTexture(
+            PackagedTexture(shadow ? "Textures/ui_text_background_shadow" : "Textures/ui_text_background"));
     }
     const MaterialPtr glyphs = Material::Create("BookPlayer/Font" + variant);
     glyphs->SetMainTexture(Service<GlyphAtlas>().GetTexture());
