@@ -6,6 +6,7 @@
 #include "player/components/button_component.h"
 #include "player/components/camera_component.h"
 #include "player/components/mesh_component.h"
+#include "player/components/pages_panel/pages_panel_component.h"
 #include "player/components/text/ui_text_component.h"
 #include "player/tree/base_behaviour.h"
 
@@ -33,6 +34,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"camera", Make<CameraComponent, &E::cameraComponent>},
     {"anchor", Make<AnchorComponent>},
     {"ui_text", Make<UITextComponent, &E::meshComponent>},
+    {"pages_panel", Make<PagesPanelComponent, &E::meshComponent>},
 };
 
 }  // namespace
