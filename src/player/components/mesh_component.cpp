@@ -17,7 +17,18 @@
 namespace BookPlayer::Components {
 namespace {
 
-/// The triangle lists of "indices": one whole-number array per submesh. Anything else is malformed.
+int LayerOf(Scene::Type type, int current) {
+    switch (type) {
+        case Scene::Type::HUD: return Constants::Layer::HUD;
+        case Scene::Type::HUDPopup: return Constants::Layer::HUDPopup;
+        case Scene::Type::HUDFullScreenPopup: return Constants::Layer::HUDFullScreenPopup;
+        case Scene::Type::Popup: return Constants::Layer::Popup;
+        default: return current;
+    }
+}
+
+}  // namespace
+
 std::vector<std::vector<int>> ReadIndices(const Table& record) {
     std::vector<std::vector<int>> submeshes;
     for (const Value& entry : record.Get<List>("indices")) {
@@ -32,17 +43,13 @@ std::vector<std::vector<int>> ReadIndices(const Table& record) {
     return submeshes;
 }
 
-int LayerOf(Scene::Type type, int current) {
-    switch (type) {
-        case Scene::Type::HUD: return Constants::Layer::HUD;
-        case Scene::Type::HUDPopup: return Constants::Layer::HUDPopup;
-        case Scene::Type::HUDFullScreenPopup: return Constants::Layer::HUDFullScreenPopup;
-        case Scene::Type::Popup: return Constants::Layer::Popup;
-        default: return current;
+std::vector<int> FacingBothWays(std::span<const int> triangles) {
+    std::vector<int> both(triangles.begin(), triangles.end());
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        both.insert(both.end(), {triangles[t + 1], triangles[t], triangles[t + 2]});
     }
+    return both;
 }
-
-}  // namespace
 
 void MeshComponent::Initialize() {
     defaultOpacity = data.GetFloat("opacity", 1);
@@ -225,12 +232,7 @@ void MeshComponent::CreateColliderMesh() {
     const std::vector<std::vector<int>> submeshes = ReadIndices(data);
     made->SetSubmeshCount(std::max<int>(1, static_cast<int>(submeshes.size())));
     for (size_t k = 0; k < submeshes.size(); ++k) {
-        // Each triangle also faces the other way, so the collider is hit from either side.
-        std::vector<int> both = submeshes[k];
-        for (size_t t = 0; t + 2 < submeshes[k].size(); t += 3) {
-            both.insert(both.end(), {submeshes[k][t + 1], submeshes[k][t], submeshes[k][t + 2]});
-        }
-        made->SetTriangles(both, static_cast<int>(k));
+        made->SetTriangles(FacingBothWays(submeshes[k]), static_cast<int>(k));
     }
     colliderMesh = made;
 }

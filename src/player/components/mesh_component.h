@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -19,6 +20,11 @@ class TriggerCollider;
 }
 
 namespace BookPlayer::Components {
+
+/// The triangle lists of a record's "indices": one whole-number array per submesh. Anything else is malformed.
+std::vector<std::vector<int>> ReadIndices(const Table& record);
+/// The triangles followed by a copy of each facing the other way, so that a collider is hit from either side.
+std::vector<int> FacingBothWays(std::span<const int> triangles);
 
 /// A node's drawable mesh, and the base of every component that draws or takes touches. It shows the node's
 /// effective visibility and opacity, takes part in the render order, and has a touch collider only while some user
