@@ -3,8 +3,21 @@
 #include <unordered_map>
 
 #include "player/actions/change_locale_action.h"
+#include "player/actions/flow/branch_actions.h"
+#include "player/actions/flow/component_actions.h"
+#include "player/actions/flow/condition_action.h"
+#include "player/actions/flow/counter_action.h"
+#include "player/actions/flow/relay_actions.h"
+#include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
+#include "player/actions/motion/hide_show_action.h"
+#include "player/actions/motion/transform_action.h"
 #include "player/actions/popup_actions.h"
+#include "player/actions/scene/change_scene_action.h"
+#include "player/actions/scene/check_direction_action.h"
+#include "player/actions/scene/choose_color_action.h"
+#include "player/actions/scene/scene_change_actions.h"
+#include "player/actions/touch/swipe_action.h"
 
 namespace BookPlayer::Actions {
 namespace {
@@ -23,6 +36,26 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"PopupComplete", Make<PopupCompleteAction>},
     {"CustomComplete", Make<CustomCompleteAction>},
     {"ChangeLanguage", Make<ChangeLocaleAction>},
+    {"Timer", Make<TimerAction>},
+    {"Sequence", Make<SequenceAction>},
+    {"Random", Make<RandomAction>},
+    {"Scenario", Make<ScenarioAction>},
+    {"Tunnel", Make<TunnelAction>},
+    {"Sender", Make<SenderAction>},
+    {"Dispatcher", Make<DispatcherAction>},
+    {"Component", Make<ComponentAction>},
+    {"ComponentIn", Make<ComponentInAction>},
+    {"ComponentOut", Make<ComponentOutAction>},
+    {"Counter", Make<CounterAction>},
+    {"Condition", Make<ConditionAction>},
+    {"Transform", Make<TransformAction>},
+    {"HideShow", Make<HideShowAction>},
+    {"ChangeScene", Make<ChangeSceneAction>},
+    {"CheckDirection", Make<CheckDirectionAction>},
+    {"ChooseColor", Make<ChooseColorAction>},
+    {"SceneAction", Make<SceneAction>},
+    {"RestartScene", Make<RestartSceneAction>},
+    {"Swipe", Make<SwipeAction>},
 };
 
 }  // namespace
