@@ -1,9 +1,12 @@
 #include "player/book_player_test.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/text/font.h"
 #include "player/hud/hud.h"
 #include "player/hud/hud_template.h"
 #include "player/render/material_pool.h"
+#include "player/transitions/screen_flip.h"
+#include "player/transitions/screen_flip_template.h"
 
 using namespace BookPlayer;
 
@@ -12,6 +15,12 @@ BookPlayerTest::BookPlayerTest() {
     object.SetActive(false);
     player = &object.AddComponent<Player>();
     player->materialPool = object.AddComponent<MaterialPool>();
+    AudioMixer& mixer = Service<AudioMixer>();
+    player->audioMixer = &mixer;
+    player->sceneAudioGroup = mixer.Group("sceneVolume");
+    player->popupAudioGroup = mixer.Group("popupVolume");
+    UI::ScreenFlip& flip = UI::BuildScreenFlip(object.AddChild("ScreenFlip"), nullptr);
+    flip.player = player;
     HUD& hud = BuildHud(object.AddChild("HUD"), {&Font::Default()});
     hud.player = player;
     player->hud = hud;

@@ -8,8 +8,8 @@
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
-/// The player on an object of its own, with the material pool and the HUD that books draw and load through. Books are
-/// written with the book builder into a folder of the test's.
+/// The player on an object of its own, with the material pool, the sound mixer, the HUD and the screen flip that books
+/// draw, sound, load and turn their pages through. Books are written with the book builder into a folder of the test's.
 class BookPlayerTest : public EngineTest {
 public:
     /// Seconds of simulated time that a load or a page change may take at most.
