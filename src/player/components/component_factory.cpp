@@ -8,13 +8,14 @@
 #include "player/components/media/audio_component.h"
 #include "player/components/media/video_component.h"
 #include "player/components/mesh_component.h"
-#include "player/components/pages_panel/pages_panel_component.h"
-#include "player/components/text/ui_text_component.h"
 #include "player/components/motion/curve_path_component.h"
 #include "player/components/motion/frame_animation_component.h"
 #include "player/components/motion/scroll_button_component.h"
 #include "player/components/motion/scroll_component.h"
+#include "player/components/pages_panel/pages_panel_component.h"
 #include "player/components/particles/particles_component.h"
+#include "player/components/text/karaoke_component.h"
+#include "player/components/text/ui_text_component.h"
 #include "player/tree/base_behaviour.h"
 
 namespace BookPlayer::Components {
@@ -46,6 +47,7 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     // A path's ribbon is no mesh of the node's: the node's opacity and visibility do not reach it.
     {"curvepath", Make<CurvePathComponent, &E::curvePathComponent>},
     {"audio", Make<AudioComponent, &E::audioComponent>},
+    {"karaoke", Make<KaraokeComponent, &E::karaokeComponent>},
     {"video", Make<VideoComponent, &E::meshComponent>},
     {"particles", Make<ParticlesComponent, &E::particlesComponent, &E::meshComponent>},
     {"scroll", Make<ScrollComponent, &E::meshComponent>},
