@@ -1,6 +1,7 @@
 #include "engine/collision/box_collider.h"
 #include "engine/core/services.h"
 #include "engine/text/glyph_atlas.h"
+#include "player/components/motion/scroll_button_component.h"
 #include "player/components/text/ui_text_component.h"
 #include "support/pixels.h"
 #include "text_box_fixture.h"
@@ -33,6 +34,21 @@ Table TextRecord(const char* content = STORY) {
 
 Table Child(int id, bool expanded) {
     return Table{{"id", id}, {"ui_text_expanded", expanded}};
+}
+
+/// A scroll bar of the box: a track of length 4 at the box's right with a handle on it, `id` and `id` + 1. An expanded
+/// one belongs to the box's expanded layout.
+Table Bar(int id, bool expanded) {
+    const Table shape{{"type", "UIScrollButton"},
+                      {"vertices", Vec3Array{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}},
+                      {"indices", List{IntArray{0, 1, 2, 0, 2, 3}}}};
+    const Table handle{{"id", id + 1}, {"components", Table{{"scroll", shape}, {"scroll_button", Table::New()}}}};
+    const Table track{{"type", "UIScrollPanel"}, {"width", 0.3f}, {"height", 4.0f}};
+    return Table{{"id", id},
+                 {"position", Vec3(12, 0, 0)},
+                 {"ui_text_expanded", expanded},
+                 {"components", Table{{"scroll", track}}},
+                 {"nodes", List{handle}}};
 }
 
 class TextBoxTest : public PageFixture {
@@ -199,6 +215,36 @@ TEST_F(TextBoxTest, FontStepsStayWithinTheLayoutsBoundsAndASwitchStartsAfresh) {
     box.Reset();
     Step();
     EXPECT_EQ(box.customFontSize, 30);
+}
+
+TEST_F(TextBoxTest, EachLayoutsHandleFollowsTheTextAndDraggingItScrolls) {
+    constexpr int BAR = 20, EXPANDED_BAR = 30;
+    UITextComponent& box = OpenBox(TextRecord(), {Bar(BAR, false), Bar(EXPANDED_BAR, true)});
+    auto& handle = *NodeWith(BAR + 1).Object().GetComponent<Components::ScrollButtonComponent>();
+    auto& expandedHandle = *NodeWith(EXPANDED_BAR + 1).Object().GetComponent<Components::ScrollButtonComponent>();
+    EXPECT_EQ(box.scrollButton.Get(), &handle);
+    EXPECT_EQ(box.expandedScrollButton.Get(), &expandedHandle);
+    EXPECT_EQ(handle.textComponent.Get(), &box);
+    EXPECT_TRUE(NodeWith(BAR).Object().ActiveSelf()) << "the story has more to scroll";
+
+    box.SetProgress(0.25f, true);
+    EXPECT_FLOAT_EQ(NodeWith(BAR + 1).Object().LocalPosition().y, 1);
+    EXPECT_FLOAT_EQ(NodeWith(EXPANDED_BAR + 1).Object().LocalPosition().y, 1);
+    box.SetProgress(1.3f, true);
+    EXPECT_FLOAT_EQ(NodeWith(BAR + 1).Object().LocalPosition().y, -2) << "an overshoot leaves the handle at its end";
+    box.SetProgress(0, true);
+
+    Press(ScreenOf({12, 2, 0}));
+    MoveTo(ScreenOf({12, 0.5f, 0}), 5);
+    const float begun = box.progress;
+    MoveTo(ScreenOf({12, -0.5f, 0}), 10);
+    EXPECT_NEAR(box.progress - begun, 0.25f, 0.03f) << "one unit down a track of four";
+    Release();
+}
+
+TEST_F(TextBoxTest, TextThatFitsHidesItsScrollBar) {
+    OpenBox(TextRecord("Hi"), {Bar(20, false)});
+    EXPECT_FALSE(NodeWith(20).Object().ActiveSelf());
 }
 
 TEST_F(TextBoxTest, AGlyphTextureRebuildLaysOutOnlyEnabledBoxesAgain) {
