@@ -3,6 +3,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/render/camera.h"
+#include "player/actions/touch/swipe_action.h"
 #include "player/components/camera_component.h"
 #include "player/components/pages_panel/pages_panel_component.h"
 #include "player/components/pages_panel/pages_panel_item.h"
@@ -19,6 +20,14 @@ namespace {
 
 /// A rubber-band overshoot seen at drag start is doubled back to where the finger would be.
 constexpr float OVERSHOOT_UNDONE = -2;
+
+/// The press under way, which is the strip's now, turns no page of `scene`.
+void StopSwipes(const Scene* scene) {
+    if (!scene) return;
+    for (const std::unique_ptr<Actions::BaseAction>& action : scene->allSceneActions) {
+        if (auto* swipe = dynamic_cast<Actions::SwipeAction*>(action.get())) swipe->StopSwipe();
+    }
+}
 
 float Band(float value, float min, float max, float factor) {
     if (value < min) return min + (min - value) * factor;
@@ -88,6 +97,8 @@ void PagesPanelComponent::OnBeginDrag(const Ui::PointerEvent& event) {
         s.y = Band(s.y, scrollArea.Min().y, scrollArea.Max().y, OVERSHOOT_UNDONE);
     }
     startPosition = -s;
+    StopSwipes(GetScene());
+    if (const Player* player = Player::Instance()) StopSwipes(player->currentScene);
 }
 
 void PagesPanelComponent::MeasureScrollArea() {
