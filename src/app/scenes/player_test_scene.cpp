@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "player/player.h"
 
@@ -43,6 +44,8 @@ Ui::Text& AddLabel(SceneObject& parent, std::string_view text, Color color = INK
 template <class Control>
 Control& AddControl(SceneObject& parent, std::string name, std::string_view text) {
     SceneObject& object = Ui::AddRect(parent, std::move(name)).SetSize({LOAD_PANEL_WIDTH, CONTROL_HEIGHT}).Object();
+    // The panels stack their controls, and a stack goes by the sizes that its rows ask for.
+    object.AddComponent<Ui::LayoutElement>().SetPreferredSize({LOAD_PANEL_WIDTH, CONTROL_HEIGHT});
     auto& background = object.AddComponent<Ui::Image>();
     background.SetColor(CONTROL);
     auto& control = object.AddComponent<Control>();
@@ -119,7 +122,9 @@ void AddContents(SceneObject& canvas, PlayerTest::PlayerTest& test) {
     test.contents = panel;
     test.contentsWrapper = panel;
     test.contentsButton = [](SceneObject& row) -> Ui::Button& {
-        row.AddComponent<Ui::RectTransform>().SetSize({CONTENTS_WIDTH - 2 * MARGIN, CONTROL_HEIGHT * 0.75f});
+        const Vec2 size{CONTENTS_WIDTH - 2 * MARGIN, CONTROL_HEIGHT * 0.75f};
+        row.AddComponent<Ui::RectTransform>().SetSize(size);
+        row.AddComponent<Ui::LayoutElement>().SetPreferredSize(size);
         auto& background = row.AddComponent<Ui::Image>();
         background.SetColor(CONTROL);
         auto& button = row.AddComponent<Ui::Button>();

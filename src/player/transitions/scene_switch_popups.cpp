@@ -25,6 +25,15 @@ void Deactivate(Scene& scene) {
     scene.Object().SetActive(false);
 }
 
+/// Stops a closed popup and hides it, with the HUD scene that served it, whose resources go at once.
+void RetirePopup(Scene& popup, Scene* hudScene, AssetsManager& assets) {
+    popup.StopPlaying();
+    Deactivate(popup);
+    if (!hudScene) return;
+    Deactivate(*hudScene);
+    assets.Unload(hudScene, nullptr);
+}
+
 /// Slides a scene's camera in or out. A scene that has no camera to slide is there at once.
 void OpenCamera(Scene& scene, Callback<> onComplete) {
     if (!scene.sceneCamera) return onComplete();
@@ -136,13 +145,9 @@ void SceneSwitch::CloseFullScreenPopup(const ChangePtr& change) {
         HideCamera(*popup, Bind(this, [this, change] {
             Scene* popup = change->oldScene;
             if (!popup) return;
-            popup->StopPlaying();
-            Deactivate(*popup);
             SetAccelerometer(true);
-            if (Scene* hud = player->project ? player->project->hudFullScreenPopupScene.Get() : nullptr) {
-                Deactivate(*hud);
-                player->assetsManager->Unload(hud, nullptr);
-            }
+            RetirePopup(*popup, player->project ? player->project->hudFullScreenPopupScene.Get() : nullptr,
+                        *player->assetsManager);
             change->onMiddle();
             Fade(SCENE_VOLUME, 1);
             player->assetsManager->Unload(popup, Bind(this, [change] {
@@ -163,12 +168,7 @@ void SceneSwitch::CloseWindowedPopup(const ChangePtr& change) {
     HideCamera(*popup, Bind(this, [this, change] {
         Scene* popup = change->oldScene;
         if (!popup) return;
-        popup->StopPlaying();
-        Deactivate(*popup);
-        if (Scene* hud = player->project ? player->project->hudPopupScene.Get() : nullptr) {
-            Deactivate(*hud);
-            player->assetsManager->Unload(hud, nullptr);
-        }
+        RetirePopup(*popup, player->project ? player->project->hudPopupScene.Get() : nullptr, *player->assetsManager);
         SetAccelerometer(true);
         player->assetsManager->Unload(popup, change->onComplete);
     }));
