@@ -26,6 +26,8 @@ public:
     Picture& Arrow(IntVec2 corner, IntVec2 size, bool pointsRight, Color32 color);
 
     const Bitmap& Pixels() const { return bitmap; }
+    /// For drawing what the shapes above cannot.
+    Bitmap& Pixels() { return bitmap; }
     Bytes Encode(ImageFormat format) const;
 
 private:
