@@ -21,7 +21,7 @@ namespace {
 
 constexpr float WALLPAPER_TILE = 512, PLANK_BORDER = 40, SHELF_TOP_PADDING = 40;
 constexpr Vec2 PROMO_SIZE{1200, 360};
-constexpr Vec2 SOON_SIZE{Theme::TILE_WIDTH * 1.3f, Theme::TILE_HEIGHT * 1.3f}, BANNER_SIZE{680, 300};
+constexpr Vec2 SOON_SIZE{Theme::TILE_WIDTH * 1.15f, Theme::TILE_HEIGHT * 1.15f}, BANNER_SIZE{680, 300};
 
 /// A scroll view below the menu bar, filling the rest of the screen.
 CustomScrollRect& ScrollView(SceneObject& canvas, std::string name, bool horizontal) {
@@ -50,29 +50,31 @@ SceneObject& BookShelf(SceneObject& object) {
 
 SceneObject& CollectionPlank(SceneObject& object) {
     object.AddComponent<Ui::RectTransform>();
-    Plank(object).GetRectTransform().Stretch({0, 0}, {1, 0}, {-40, -40, -Theme::SHELF_PLANK_HEIGHT, 120});
+    Plank(object).GetRectTransform().Stretch({0, 0}, {1, 0}, {-40, -40, -Theme::SHELF_PLANK_HEIGHT - 30, 30});
     return object;
 }
 
 BookStore::UI::ZuCollection& CollectionTile(SceneObject& object) {
+    // The shelf activates a tile once it knows its collection.
+    object.SetActive(false);
     Ui::RectOf(object).SetSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
     object.AddComponent<Ui::LayoutElement>().SetMinSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
     auto& tile = object.AddComponent<ZuZuCollection>();
     tile.bookTemplate = EditionBookTile;
+    Panel(object, Theme::WHITE.WithAlpha(0.55f), "Card").GetRectTransform().Stretch({0, 0, 0, 60});
     SceneObject& banner = Panel(object, Theme::WHITE, "Banner").Object();
     Ui::RectOf(banner).Place({0.5f, 1}, {0, -20}, BANNER_SIZE);
     auto& picture = Ui::AddRect(banner, "Picture").Stretch(Ui::Padding::All(12)).Object().AddComponent<Ui::RawImage>();
-    picture.SetColor(Theme::BAR);
     auto& tap = picture.Object().AddComponent<Ui::Button>();
     tap.onClick.Add(Bind(&tile, &BookStore::UI::ZuCollection::OnTapBanner));
     tile.banner = picture;
     Ui::Image& soon = Picture(object, "ui/coming_soon", Colors::WHITE, "Soon");
-    soon.GetRectTransform().Place({0.5f, 0.5f}, {0, 10}, SOON_SIZE);
+    soon.GetRectTransform().Place({0.5f, 0.5f}, {0, -30}, SOON_SIZE);
     soon.SetRaycastTarget(false);
     tile.soonCover = soon.GetRectTransform();
     Ui::Button& game =
         RoundButton(object, "Game", Theme::GREEN, "ui/icons/play", Bind(&tile, [&tile] { tile.PlayGame(); }));
-    game.GetRectTransform().Place({0.5f, 0}, {0, 150}, Vec2(Theme::ROUND_BUTTON));
+    game.GetRectTransform().Place({0.5f, 0}, {0, 70}, Vec2(Theme::ROUND_BUTTON * 0.9f));
     tile.game = game.Object();
     return tile;
 }
@@ -129,8 +131,7 @@ void Wallpaper(SceneObject& canvas) {
     if (texture) texture->SetWrap(TextureWrap::Repeat);
     wall.SetTexture(texture);
     wall.SetRaycastTarget(false);
-    // Repeated at its own size, whatever the shape of the screen.
-    wall.SetUvRect({0, 0, 4096 / WALLPAPER_TILE, 1536 / WALLPAPER_TILE});
+    wall.Object().AddComponent<Tiling>().tileSize = WALLPAPER_TILE;
 }
 
 BookStore::UI::Books& Shelf(SceneObject& canvas, BookStore::BookStore& hub) {

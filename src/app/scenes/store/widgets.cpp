@@ -24,6 +24,16 @@ void TermLabel::Refresh() {
     if (auto* text = Object().GetComponent<Ui::Text>()) text->SetText(Translate(term));
 }
 
+void Tiling::OnEnable() {
+    Element::OnEnable();
+    OnRectChanged();
+}
+
+void Tiling::OnRectChanged() {
+    const Vec2 size = GetRect().Size();
+    if (auto* picture = Object().GetComponent<Ui::RawImage>()) picture->SetUvRect({0, 0, size.x / tileSize, size.y / tileSize});
+}
+
 Ui::Text& Label(SceneObject& parent, std::string_view value, float size, Color color, TextAnchor anchor,
                 Weight weight) {
     auto& text = Ui::AddRect(parent, "Label").Stretch().Object().AddComponent<Ui::Text>();

@@ -21,6 +21,17 @@ private:
     void Refresh();
 };
 
+/// Repeats its raw image's picture at the picture's own size, whatever the shape of the rectangle.
+class Tiling final : public Ui::Element {
+public:
+    float tileSize = 512;
+
+    void OnRectChanged() override;
+
+protected:
+    void OnEnable() override;
+};
+
 enum class Weight { Heading, Reading };
 
 Ui::Text& Label(SceneObject& parent, std::string_view text, float size, Color color, TextAnchor anchor,
