@@ -96,6 +96,13 @@ void Texture::UpdateAlpha(ByteView texels, IntVec2 extent, IntVec2 corner) {
     Upload(0, texels.data(), extent, corner);
 }
 
+void Texture::UpdatePixels(std::span<const Color32> texels, IntVec2 extent, IntVec2 corner) {
+    CheckFits(extent, corner, TextureFormat::Rgba);
+    if (std::ssize(texels) < extent.x * extent.y) throw std::out_of_range("Too few texels for a texture update");
+    if (options.mipmaps > 0) throw std::logic_error("A texture with mipmaps is updated from a bitmap");
+    Upload(0, texels.data(), extent, corner);
+}
+
 void Texture::Resize(IntVec2 newSize) {
     size = CheckedSize(newSize, *device);
     Allocate();

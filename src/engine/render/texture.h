@@ -56,6 +56,9 @@ public:
     void Update(const Bitmap& bitmap, IntVec2 corner = {});
     /// The same for the tightly packed rows of an `Alpha` texture.
     void UpdateAlpha(ByteView texels, IntVec2 extent, IntVec2 corner);
+    /// The same for the tightly packed rows of an RGBA texture, which must have no mipmaps. Made for pictures that
+    /// come from elsewhere than a bitmap, such as a movie's.
+    void UpdatePixels(std::span<const Color32> texels, IntVec2 extent, IntVec2 corner = {});
     /// Changes the size and forgets the content. Materials that show the texture go on showing it.
     void Resize(IntVec2 newSize);
 
