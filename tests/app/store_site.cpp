@@ -33,8 +33,13 @@ Bytes Picture(IntVec2 size, uint32_t color) {
     return EncodePng(bitmap);
 }
 
+/// Each language has books of its own.
+int Id(int index, const std::string& language) {
+    return FIRST_ID + index + (language == "ru" ? RUSSIAN_OFFSET : 0);
+}
+
 Table Book(int index, const std::string& language) {
-    const int id = FIRST_ID + index;
+    const int id = Id(index, language);
     return Table{{"id", id},
                  {"title", Title(id, language)},
                  {"version", 1},
@@ -46,7 +51,7 @@ Table Book(int index, const std::string& language) {
                  {"builds", Table{{"ios", List{fmt::format("{}-ios-{}-lowres.zip", id, language)}}}}};
 }
 
-List Collections() {
+List Collections(const std::string& language) {
     List collections;
     for (int i = 0; i < 4; ++i) {
         collections.Add(Table{{"id", fmt::format("set{}", i + 1)},
@@ -54,7 +59,7 @@ List Collections() {
                               {"visible", i != 3},
                               {"available", i != 2},
                               {"image", fmt::format("set{}", i + 1)},
-                              {"books", List{FIRST_ID + 2 * i, FIRST_ID + 2 * i + 1}}});
+                              {"books", List{Id(2 * i, language), Id(2 * i + 1, language)}}});
     }
     return collections;
 }
@@ -63,10 +68,10 @@ void WritePictures(const std::string& store) {
     for (const char* suffix : SUFFIXES) {
         for (int i = 0; i < BOOKS; ++i) {
             for (const char* language : LANGUAGES) {
-                const std::string name = fmt::format("{}/{}{}.jpg", language, FIRST_ID + i, suffix);
+                const std::string name = fmt::format("{}/{}{}.jpg", language, Id(i, language), suffix);
                 Files::Write(store + "/covers/" + name, Picture({300, 400}, COLORS[i]));
                 for (int n = 0; n < 3; ++n) {
-                    Files::Write(fmt::format("{}/screens/{}/{}-{}{}.jpg", store, language, FIRST_ID + i, n, suffix),
+                    Files::Write(fmt::format("{}/screens/{}/{}-{}{}.jpg", store, language, Id(i, language), n, suffix),
                                  Picture({640, 360}, COLORS[(i + n) % BOOKS]));
                 }
             }
@@ -84,7 +89,7 @@ void WriteArchives(const std::string& store) {
     Files::WriteText(page, "a page");
     for (int i = 0; i < BOOKS; ++i) {
         for (const char* language : LANGUAGES) {
-            ZipUtil::Zip(fmt::format("{}/files/{}-ios-{}-lowres.zip", store, FIRST_ID + i, language), {page});
+            ZipUtil::Zip(fmt::format("{}/files/{}-ios-{}-lowres.zip", store, Id(i, language), language), {page});
         }
     }
 }
@@ -92,8 +97,7 @@ void WriteArchives(const std::string& store) {
 }  // namespace
 
 std::string Title(int id, const std::string& language) {
-    const int index = id - FIRST_ID;
-    return language == "ru" ? RU_TITLES[index] : EN_TITLES[index];
+    return language == "ru" ? RU_TITLES[id - FIRST_ID - RUSSIAN_OFFSET] : EN_TITLES[id - FIRST_ID];
 }
 
 Table Catalogue() {
@@ -102,9 +106,9 @@ Table Catalogue() {
         List books, main;
         for (int i = 0; i < BOOKS; ++i) {
             books.Add(Book(i, language));
-            main.Add(FIRST_ID + i);
+            main.Add(Id(i, language));
         }
-        languages.Set(language, Table{{"books", books}, {"mainbooks", main}, {"collections", Collections()}});
+        languages.Set(language, Table{{"books", books}, {"mainbooks", main}, {"collections", Collections(language)}});
     }
     return Table{{"languages", languages}};
 }

@@ -10,8 +10,8 @@
 namespace StoreSite {
 
 inline constexpr int BOOKS = 8;
-/// The first book's id; the others follow.
-inline constexpr int FIRST_ID = 101;
+/// The first English book's id; the others follow. The Russian books are numbered from `FIRST_ID` + `RUSSIAN_OFFSET`.
+inline constexpr int FIRST_ID = 101, RUSSIAN_OFFSET = 100;
 
 Table Catalogue();
 /// Writes the store `storeId` into `folder`, the server's root.

@@ -31,7 +31,8 @@ void Tiling::OnEnable() {
 
 void Tiling::OnRectChanged() {
     const Vec2 size = GetRect().Size();
-    if (auto* picture = Object().GetComponent<Ui::RawImage>()) picture->SetUvRect({0, 0, size.x / tileSize, size.y / tileSize});
+    if (auto* picture = Object().GetComponent<Ui::RawImage>())
+        picture->SetUvRect({0, 0, size.x / tileSize, size.y / tileSize});
 }
 
 Ui::Text& Label(SceneObject& parent, std::string_view value, float size, Color color, TextAnchor anchor,
