@@ -8,6 +8,7 @@
 #include "store/content/assets_manager.h"
 #include "store/edition/zu_books.h"
 #include "store/preferences.h"
+#include "store/saving.h"
 #include "store/screens/detail/buy_book_popup.h"
 #include "store/screens/overlays/animation_screen.h"
 #include "store/screens/overlays/loading_screen.h"
@@ -57,6 +58,8 @@ void BookStore::OnWake() {
 
 void BookStore::BecomeHub() {
     BecomeInstance();
+    Service<FrameEvents>().onPause.Add(Bind(this, &BookStore::OnPause));
+    Service<FrameEvents>().onQuit.Add(Bind(this, [] { TrySave(Prefs::DefaultPrefs()); }));
     Application::SetTargetFrameRate(static_cast<int>(FRAME_RATE));
     retinaSuffix = SuffixOf(Common::GetDeviceResolution());
 }
@@ -256,6 +259,12 @@ void BookStore::StorageMoveFailed(ContentError error) {
     preferences->SetUseExternalStorage(!Preferences::UseExternalStorage());
     preferences->onUseExternalStorageChange.Add(Bind(this, &BookStore::OnUseExternalStorageChange));
     assetsManager->ResetDataPath();
+}
+
+void BookStore::OnPause(bool paused) {
+    if (paused) TrySave(Prefs::DefaultPrefs());
+    // Minimised, the device may sleep as its settings say; back on the screen, it stays awake.
+    Service<Platform>().SetKeepAwake(!paused);
 }
 
 bool BookStore::isLoadingScreenVisible() const {

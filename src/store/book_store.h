@@ -124,6 +124,7 @@ protected:
     void BindPlayer();
 
 private:
+    void OnPause(bool paused);
     void OnUseExternalStorageChange(bool value);
     void StorageMoveFailed(ContentError error);
     void BookFailed();
