@@ -146,12 +146,7 @@ void BookStore::OpenSocialPage(const std::string& url, const std::string& key) {
     if (data) {
         for (const Structure::Language& language : data->languages) {
             for (const Structure::Task& task : language.tasks) {
-                if (task.id.find(url) == std::string::npos && task.url.find(url) == std::string::npos &&
-                    task.title.find(url) == std::string::npos) {
-                    continue;
-                }
-                OpenTrimmed(task.url);
-                return Analytics::ReportEvent(key + task.id);
+                if (Common::Mentions(task, url)) return OpenLink(task.url, key + task.id);
             }
         }
     }
@@ -161,6 +156,11 @@ void BookStore::OpenSocialPage(const std::string& url, const std::string& key) {
 void BookStore::OpenUrl(const std::string& url) {
     if (!parentsGatePopup) return;
     parentsGatePopup->Show(Bind(this, [this, url] { OpenTrimmed(url); }));
+}
+
+void BookStore::OpenLink(const std::string& url, const std::string& event) {
+    OpenTrimmed(url);
+    Analytics::ReportEvent(event);
 }
 
 void BookStore::OpenTrimmed(const std::string& url) {

@@ -121,6 +121,8 @@ protected:
     virtual Task LoadNeededResources(Structure::DataPtr catalogue);
     void ReportPageTime();
     void OpenTrimmed(const std::string& url);
+    /// Opens a social page, and reports it.
+    void OpenLink(const std::string& url, const std::string& event);
     void BindPlayer();
 
 private:

@@ -66,20 +66,10 @@ void ZuBookStore::OnLanguageChange() {
     if (zuBooks) zuBooks->UpdateBooks();
 }
 
-void ZuBookStore::Rate() {
-    Preferences::SetRateUs(true);
-    if (const RateUs* page = ForThisPlatform(rateUs)) OpenTrimmed(page->url);
-}
-
 void ZuBookStore::OpenSocialPage(const std::string& url, const std::string& key) {
     if (zuTasks.empty()) return;
     for (const ZuTaskData& task : zuTasks) {
-        if (task.id.find(url) == std::string::npos && task.url.find(url) == std::string::npos &&
-            task.title.find(url) == std::string::npos) {
-            continue;
-        }
-        OpenTrimmed(task.url);
-        return Analytics::ReportEvent(key + task.id);
+        if (Common::Mentions(task, url)) return OpenLink(task.url, key + task.id);
     }
     Analytics::ReportEvent(key + "not_found");
 }

@@ -26,7 +26,6 @@ public:
 
     void LoadData() override;
     void OnLanguageChange() override;
-    void Rate() override;
     void OpenSocialPage(const std::string& url, const std::string& key) override;
     void ShowDeleteMenu() override;
     void HideDeleteMenu() override;

@@ -8,6 +8,7 @@
 #include "store/preferences.h"
 #include "store/screens/detail/buy_book_popup.h"
 #include "store/screens/shelves/delete_book_popup.h"
+#include "store/screens/shelves/placing.h"
 #include "tween/tween.h"
 #include "tween/widgets/custom_scroll_rect.h"
 
@@ -15,18 +16,6 @@ namespace BookStore::UI {
 namespace {
 
 constexpr size_t PAIR_OF_BOOKS = 2;
-
-SceneObject& Placed(SceneObject& made) {
-    made.SetLocalPosition({});
-    made.SetLocalScale(Vec3(1.0f));
-    return made;
-}
-
-template <class T>
-T& Placed(T& made) {
-    Placed(made.Object());
-    return made;
-}
 
 }  // namespace
 
@@ -43,7 +32,7 @@ void ZuBooks::UpdateBooks() {
     for (size_t index = 0; index < language->collections.size(); ++index) {
         const Structure::CollectionPtr& collection = language->collections[index];
         if (!collection->visible) continue;
-        ZuCollection& tile = Placed(Instantiate(zuCollectionTemplate, *zuBooksContainer));
+        ZuCollection& tile = InstantiateAtOrigin(zuCollectionTemplate, *zuBooksContainer);
         tile.bookStore = bookStore;
         tile.Init(collection);
         tile.Object().SetActive(true);
@@ -51,7 +40,7 @@ void ZuBooks::UpdateBooks() {
         zuCollections.emplace_back(tile);
     }
     for (size_t i = 0; shelfTemplate && shelvesContainer && i < zuCollections.size(); ++i) {
-        Placed(Instantiate(shelfTemplate, *shelvesContainer));
+        InstantiateAtOrigin(shelfTemplate, *shelvesContainer);
     }
 }
 
@@ -83,7 +72,7 @@ void ZuBooks::DeleteBookById(int id) {
 void ZuCollection::Init(const Structure::CollectionPtr& data) {
     collectionData = data;
     if (!bookTemplate || !Available() || !BookAt(0)) return;
-    Book& tile = Placed(Instantiate(bookTemplate, Object()));
+    Book& tile = InstantiateAtOrigin(bookTemplate, Object());
     if (soonCover) {
         Ui::RectTransform& rect = Ui::RectOf(tile.Object());
         rect.SetAnchors(soonCover->AnchorMin(), soonCover->AnchorMax());

@@ -96,15 +96,7 @@ void ZuBuyBookPopup::SilentDownloadWithBooksData(const std::vector<BookPtr>& bDa
     if (Object().ActiveInHierarchy()) UpdateButtons();
 }
 
-void ZuBuyBookPopup::Download(const BookPtr& bData, SetMap map) {
-    if (!bData) return;
-    if (SetMap saved = TakeSaved(bData)) map = std::move(saved);
-    if (map ? BuyBookPopup::IsDownloaded(map) : IsDownloaded(bData)) return;
-    const float share = GetDownloadedProgress(map);
-    SetBar(share);
-    if (map ? IsDownloading(map, true) : IsDownloading(bData, true)) return;
-    StartDownload(bData, map, share, GetProgressDivider(map));
-    if (Object().ActiveInHierarchy()) UpdateButtons();
+void ZuBuyBookPopup::AfterStart() {
     ShowGroupBanner();
 }
 

@@ -31,10 +31,11 @@ public:
     /// The open button.
     void OpenCollectionLink() override;
     void SilentDownloadWithBooksData(const std::vector<BookPtr>& bData) override;
-    void Download(const BookPtr& bData, SetMap downloadedBooksData) override;
 
     ZuBookStore* zuBookStore() const;
 
 private:
+    /// Only the group banner: the edition offers no account.
+    void AfterStart() override;
     void Report(std::string_view status) const;
 };

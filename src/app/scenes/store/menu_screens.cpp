@@ -62,9 +62,9 @@ void SearchField(SceneObject& bar, BookStore::BookStore& hub, float right) {
     passive.GetRectTransform().Place({0, 0.5f}, {60, 0}, {100, 100});
     look.activeImage = active.Object();
     look.passiveImage = passive.Object();
-    field.onValueChanged.Add(Bind(&look, [&look, &hub](const std::string&) {
+    field.onValueChanged.Add(Bind(&look, [&look, store = Ref<BookStore::BookStore>(hub)](const std::string&) {
         look.OnValueChanged();
-        if (hub.books) hub.books->Search();
+        if (store && store->books) store->books->Search();
     }));
     if (hub.books) hub.books->searchField = field;
 }

@@ -136,6 +136,10 @@ void BuyBookPopup::Download(const BookPtr& bData, SetMap map) {
     if (map ? IsDownloading(map, true) : IsDownloading(bData, true)) return;
     StartDownload(bData, map, share, GetProgressDivider(map));
     if (Object().ActiveInHierarchy()) UpdateButtons();
+    AfterStart();
+}
+
+void BuyBookPopup::AfterStart() {
     ShowGroupBanner();
     OfferSignUp();
 }

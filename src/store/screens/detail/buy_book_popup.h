@@ -60,6 +60,7 @@ public:
 
     /// The download button.
     void Download();
+    /// Every test of what is downloaded goes through the `IsDownloaded` forms.
     virtual void Download(const BookPtr& bData, SetMap downloadedBooksData);
     /// The cancel button: drops the shown books, waiting or running.
     void Cancel();
@@ -93,12 +94,14 @@ protected:
     void SetBar(float progress);
     /// The question that comes once: whether to sign up, so that books are kept.
     void OfferSignUp();
-    void ShowGroupBanner();
     void ShowDownloadError(ContentError error);
-    void StartDownload(const BookPtr& bData, const SetMap& map, float share, int divider);
-    SetMap TakeSaved(const BookPtr& book);
+    /// What follows every start: the group banner, and the offer to sign up.
+    virtual void AfterStart();
+    void ShowGroupBanner();
 
 private:
+    void StartDownload(const BookPtr& bData, const SetMap& map, float share, int divider);
+    SetMap TakeSaved(const BookPtr& book);
     void MakeScreens(const Structure::Book& book);
     void ScreenArrived(int index, Ref<SceneObject> cell, TexturePtr picture);
     void ClearScreens();

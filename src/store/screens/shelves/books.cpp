@@ -7,6 +7,7 @@
 #include "store/common.h"
 #include "store/edition/zu_books.h"
 #include "store/preferences.h"
+#include "store/screens/shelves/placing.h"
 #include "store/screens/text_case.h"
 
 namespace BookStore::UI {
@@ -15,18 +16,6 @@ namespace {
 void DestroyChildren(const Ref<SceneObject>& parent) {
     if (!parent) return;
     for (const Ref<SceneObject>& child : parent->Children()) child->Destroy();
-}
-
-SceneObject& Place(SceneObject& made) {
-    made.SetLocalPosition({});
-    made.SetLocalScale(Vec3(1.0f));
-    return made;
-}
-
-template <class T>
-T& Place(T& made) {
-    Place(made.Object());
-    return made;
 }
 
 }  // namespace
@@ -61,13 +50,13 @@ void Books::UpdateBooks() {
     }
     const int shelves = booksContainer->ChildCount() / BOOKS_PER_SHELF + SPARE_SHELVES;
     for (int i = 0; shelfTemplate && shelvesContainer && i < shelves; ++i)
-        Place(Instantiate(shelfTemplate, *shelvesContainer));
+        InstantiateAtOrigin(shelfTemplate, *shelvesContainer);
     UpdateBooksOrder(false);
     if (searchField) searchField->SetText("");
 }
 
 Book& Books::MakeTile(const Structure::BookPtr& book, int listingOrder) {
-    Book& tile = Place(Instantiate(bookTemplate, *booksContainer));
+    Book& tile = InstantiateAtOrigin(bookTemplate, *booksContainer);
     tile.bookData = book;
     tile.bookStore = bookStore;
     tile.listingOrder = listingOrder;
