@@ -1,3 +1,5 @@
+// With SOFT, as for soft particles, it fades where it meets what lies behind it, so that it cuts no hard lines.
+#include "depth.glsl"
 #include "popup.glsl"
 
 VARYING vec4 color;
@@ -16,9 +18,14 @@ void main() {
 #else
 
 uniform sampler2D _MainTex;
+// How many world units it takes a soft drawing to fade in from what lies behind it.
+uniform float _SoftDistance;
 
 void main() {
     outColor = color * texture(_MainTex, uv);
+#ifdef SOFT
+    outColor.a *= clamp((SceneDepth() - FragmentDepth()) / max(_SoftDistance, 1e-4), 0.0, 1.0);
+#endif
     ClipToPopup();
 }
 

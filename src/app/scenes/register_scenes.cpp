@@ -1,5 +1,6 @@
 #include "app/scenes/register_scenes.h"
 
+#include "app/scenes/player_test_scene.h"
 #include "app/scenes/store/store_scenes.h"
 #include "engine/scene/scenes.h"
 
@@ -7,4 +8,6 @@ void RegisterScenes(Scenes& scenes) {
     scenes.Register("startup", StoreScenes::BuildStartUp);
     scenes.Register("BookStore_XJ_ZU", StoreScenes::BuildEditionStore);
     scenes.Register("store", StoreScenes::BuildStore);
+    scenes.Register("player-test", BuildPlayerTestScene);
+    scenes.Register("webp-test", BuildWebPTestScene);
 }

@@ -1,0 +1,111 @@
+#include "builder/library/first_book.h"
+
+namespace BookBuilder {
+namespace {
+
+// A landscape page at the camera's usual zoom: half the view is 14.5 units high.
+constexpr float PAGE_HEIGHT = 29.0f, PAGE_WIDTH = PAGE_HEIGHT * 4 / 3;
+constexpr Vec2 BUTTON_SIZE{4, 4};
+constexpr float BUTTON_X = PAGE_WIDTH / 2 - 3, BUTTON_Y = -PAGE_HEIGHT / 2 + 3;
+const Vec3 CAMERA_POSITION{0, 0, -10};
+
+constexpr Color32 SKY{150, 205, 240, 255}, DUSK{245, 190, 150, 255}, NIGHT{40, 50, 100, 255};
+constexpr Color32 GRASS{110, 180, 90, 255}, SUN{250, 215, 80, 255}, BARK{120, 80, 50, 255};
+constexpr Color32 OWL{170, 120, 80, 255}, EYE{255, 255, 255, 255}, INK{40, 40, 40, 255};
+constexpr Color32 BUTTON{255, 250, 235, 255}, PRESSED{235, 220, 180, 255}, CLOSE{220, 90, 80, 255};
+
+Picture Landscape(Color32 sky, bool withSun) {
+    Picture picture(512, 384, sky);
+    picture.Rectangle({0, 0}, {512, 110}, GRASS).Rectangle({330, 100}, {40, 180}, BARK).Disc({350, 290}, 70, GRASS);
+    if (withSun) picture.Disc({110, 300}, 45, SUN);
+    return picture;
+}
+
+Picture Owl() {
+    return Picture(128, 128, {0, 0, 0, 0})
+        .Disc({64, 56}, 50, OWL)
+        .Disc({44, 76}, 16, EYE)
+        .Disc({84, 76}, 16, EYE)
+        .Disc({44, 76}, 6, INK)
+        .Disc({84, 76}, 6, INK);
+}
+
+Picture ArrowButton(bool right, Color32 face) {
+    return Picture(64, 64, face).Arrow({18, 14}, {28, 36}, right, INK);
+}
+
+Picture CloseButton(Color32 face) {
+    return Picture(64, 64, face).Rectangle({14, 28}, {36, 8}, EYE);
+}
+
+Node CameraNode(int id) {
+    return Node("Camera", id).At(CAMERA_POSITION).Component("camera", Camera(NIGHT));
+}
+
+Node Background(int id, const std::string& picture) {
+    return Node("Background", id).Component("mesh", QuadLook(picture, {PAGE_WIDTH, PAGE_HEIGHT}));
+}
+
+Node PageButton(int id, const std::string& uiType, float x, const std::string& picture) {
+    return Node(uiType, id)
+        .At({x, BUTTON_Y, -1})
+        .RenderOrder(1)
+        .Component("button", Button(uiType, picture, picture + "-pressed", BUTTON_SIZE));
+}
+
+Scene Page(const std::string& name, int id, const std::string& picture) {
+    return Scene(name, "scene2d", id)
+        .Add(CameraNode(id + 1))
+        .Add(Background(id + 2, picture))
+        .Add(PageButton(id + 3, "PREV", -BUTTON_X, "previous"))
+        .Add(PageButton(id + 4, "NEXT", BUTTON_X, "next"));
+}
+
+}  // namespace
+
+Book FirstBook() {
+    constexpr int MENU = 100, MORNING = 200, NOON = 300, EVENING = 400, POPUP = 500;
+    Book book("good-morning-owl");
+    book.Set("name", "Good Morning, Owl").Set("locales", List{"en"});
+
+    book.Add(Scene("Menu", "mainmenu", MENU)
+                 .Add(CameraNode(MENU + 1))
+                 .Add(Background(MENU + 2, "menu"))
+                 .Add(Node("Owl", MENU + 3).At({0, 0, -1}).Component("mesh", QuadLook("owl", {8, 8})))
+                 .Add(PageButton(MENU + 4, "NEXT", BUTTON_X, "next")));
+
+    book.Add(Page("Morning", MORNING, "morning"));
+    // Tapping the sun opens the popup.
+    constexpr int SUN_NODE = NOON + 5, TAP = NOON + 6, OPEN = NOON + 7;
+    // The later pages turn like paper.
+    book.Add(Page("Noon", NOON, "noon")
+                 .Set("transition", "screen_flip")
+                 .Add(Node("Sun", SUN_NODE).At({-13.5f, 6.5f, -1}).Component("mesh", QuadLook("sun", {7, 7})))
+                 .Add(Action("TapTween", TAP).Object(SUN_NODE).AutoStart().Set("animate", true).On("Start", OPEN))
+                 .Add(Action("Popup", OPEN).Set("scene", POPUP)));
+    book.Add(Page("Evening", EVENING, "evening").Set("transition", "screen_flip"));
+
+    book.Add(Scene("Owl says hello", "popup", POPUP)
+                 .Set("popup", "custom")
+                 .Add(CameraNode(POPUP + 1))
+                 .Add(Node("Owl", POPUP + 2).Component("mesh", QuadLook("owl", {12, 12})))
+                 .Add(PageButton(POPUP + 3, "POPUP_CLOSE", 8, "close")));
+
+    book.AddPicture("menu", Landscape(SKY, false))
+        .AddPicture("morning", Landscape(SKY, true))
+        .AddPicture("noon", Landscape(SKY, false))
+        .AddPicture("evening", Landscape(DUSK, true), ImageFormat::Webp)
+        .AddPicture("sun", Picture(64, 64, {0, 0, 0, 0}).Disc({32, 32}, 30, SUN))
+        .AddPicture("owl", Owl())
+        .AddPicture("previous", ArrowButton(false, BUTTON))
+        .AddPicture("previous-pressed", ArrowButton(false, PRESSED))
+        .AddPicture("next", ArrowButton(true, BUTTON))
+        .AddPicture("next-pressed", ArrowButton(true, PRESSED))
+        .AddPicture("close", CloseButton(CLOSE))
+        .AddPicture("close-pressed", CloseButton(PRESSED));
+    book.Bundle("buttons", {"previous.png", "previous-pressed.png", "next.png", "next-pressed.png", "close.png",
+                            "close-pressed.png"});
+    return book;
+}
+
+}  // namespace BookBuilder

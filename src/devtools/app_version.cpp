@@ -1,0 +1,7 @@
+#include <fmt/format.h>
+
+#include "devtools/player_test.h"
+
+std::string AppVersion::version() {
+    return fmt::format("{} ( {})", versionNumber, buildNumber);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "player/actions/base_action.h"
+
+namespace BookPlayer::Actions {
+
+/// A new action of the kind that an action record's "type" names, exactly; null for a kind that is not known.
+std::unique_ptr<BaseAction> MakeAction(std::string_view type);
+
+}  // namespace BookPlayer::Actions

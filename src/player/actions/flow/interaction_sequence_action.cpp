@@ -1,0 +1,91 @@
+#include "player/actions/flow/interaction_sequence_action.h"
+
+#include "player/tree/project.h"
+
+namespace BookPlayer::Actions {
+
+void InteractionSequenceAction::Initialize() {
+    BaseAction::Initialize();
+    unordered = data.Get<bool>("unordered", false);
+    for (const Value& each : data.Get<List>("sequence_actions", nullptr)) actionsId.push_back(each.AsInt(0));
+}
+
+void InteractionSequenceAction::Start() {
+    BaseAction::Start();
+    if (eventAssigned) return;
+    if (!actionsStatus) actionsStatus.emplace();
+    // The watched actions become this action's children, so that its wake-up and reset reach them from now on.
+    if (!actions) FindWatchedActions();
+    ForEachChild([this](BaseAction& watched) {
+        const auto listener = Bind(this, &InteractionSequenceAction::OnActionComplete);
+        watched.onComplete.Remove(listener);
+        watched.onComplete.Add(listener);
+    });
+    MarkAllUndone();
+    eventAssigned = true;
+}
+
+void InteractionSequenceAction::Stop() {
+    ForEachChild([this](BaseAction& watched) {
+        watched.onComplete.Remove(Bind(this, &InteractionSequenceAction::OnActionComplete));
+    });
+    MarkAllUndone();
+    eventAssigned = false;
+    BaseAction::Stop();
+}
+
+void InteractionSequenceAction::OnActionComplete(int actionId) {
+    if (!actionsStatus) return;
+    auto& status = *actionsStatus;
+    if (status.contains(actionId) && status[actionId]) {
+        OnError();
+        return;
+    }
+    for (int each : actionsId) {
+        // An id that names no action is no step of the puzzle.
+        if (!status.contains(each)) continue;
+        if (each == actionId) {
+            if (!unordered) InvokeRelations("Step");
+            status[actionId] = true;
+            break;
+        }
+        if (!unordered && !status[each]) {
+            OnError();
+            return;
+        }
+    }
+    if (!AllDone()) return;
+    eventAssigned = false;
+    InvokeRelations("Complete");
+}
+
+void InteractionSequenceAction::OnError() {
+    MarkAllUndone();
+    InvokeRelations("Error");
+}
+
+void InteractionSequenceAction::FindWatchedActions() {
+    actions.emplace();
+    if (!project) return;
+    for (int each : actionsId) {
+        if (BaseAction* watched = project->FindAction(each)) actions->push_back(watched);
+    }
+}
+
+void InteractionSequenceAction::MarkAllUndone() {
+    if (!actionsStatus) return;
+    actionsStatus->clear();
+    ForEachChild([this](const BaseAction& watched) { (*actionsStatus)[watched.id] = false; });
+}
+
+bool InteractionSequenceAction::AllDone() const {
+    if (!actions || actions->empty()) return false;
+    for (const Ref<BaseAction>& watched : *actions) {
+        if (!watched) continue;
+        const auto found = actionsStatus->find(watched->id);
+        if (found == actionsStatus->end() || !found->second) return false;
+    }
+    return true;
+}
+
+}  // namespace BookPlayer::Actions

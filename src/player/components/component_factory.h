@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace BookPlayer {
+class BaseBehaviour;
+}
+
+namespace BookPlayer::Components {
+
+class BaseComponent;
+
+/// Adds the node component of that kind key, exactly, to `element`'s object and sets the element's quick
+/// references to it; null, with nothing added, for a key that is not known.
+BaseComponent* AddComponent(BaseBehaviour& element, std::string_view kind);
+
+}  // namespace BookPlayer::Components

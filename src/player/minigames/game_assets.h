@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+#include "foundation/values/value.h"
+#include "player/hud/popup_canvas.h"
+
+namespace BookPlayer::Popups {
+
+class BasePopup;
+
+// A game popup registers what it needs under its popup scene, so that `field` holds the asset while the scene's
+// resources are loaded and is emptied when they are released. The field must live as long as the popup.
+
+/// For a sound entry of the scene or card data: a key, or keys by language.
+void RegisterSound(BasePopup& popup, const Value& entry, std::shared_ptr<AudioClip>& field);
+/// For a picture named by a plain string; nothing for another kind of value.
+void RegisterPicture(BasePopup& popup, const Value& key, TexturePtr& field);
+
+/// The object of the player's popup canvas that carries a game's board, such as `&PopupCanvas::pipe`; null before
+/// the popup has a player with a popup canvas.
+SceneObject* BoardObject(const BasePopup& popup, Ref<SceneObject> PopupCanvas::* board);
+
+}  // namespace BookPlayer::Popups

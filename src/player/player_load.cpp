@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "engine/ui/canvas/canvas.h"
+#include "foundation/values/data_error.h"
+#include "player/audio/audio_manager.h"
+#include "player/components/camera_component.h"
+#include "player/hud/hud.h"
+#include "player/hud/popup_canvas.h"
+#include "player/player.h"
+#include "player/render/material_pool.h"
+#include "player/render/render_order_manager.h"
+#include "player/resources/assets_manager.h"
+#include "player/transitions/scene_switch.h"
+#include "player/tree/project.h"
+#include "player/tree/scene.h"
+#include "tween/tween.h"
+
+namespace BookPlayer {
+
+/// What one call of `Load` was given, for the steps that follow it.
+struct Player::LoadRequest {
+    Callback<> onComplete;
+    Callback<Error> onFail;
+    Table state;
+    Table table;
+    IntArray restoredPages;
+    bool hasRestoredPages = false;
+};
+
+void Player::Load(const std::string& id, const std::string& folder, Callback<> onComplete, Callback<Error> onFail,
+                  Table passedState) {
+    if (project || busy) return;
+    projectId = id;
+    path = folder;
+    busy = true;
+    Initialize();
+    FadeLoadingScreen(true);
+    if (screenOrientationManager) initialScreenOrientation = screenOrientationManager->Orientation();
+    auto request = std::make_shared<LoadRequest>(std::move(onComplete), std::move(onFail), std::move(passedState));
+    assetsManager->Initialize(path, Bind(this, [this, request](Table table) { OnData(request, std::move(table)); }),
+                              Bind(this, [this, request] { FailLoad(request, Error::FailedToLoad, false); }));
+}
+
+void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
+    const Value& version = table["converter_version"];
+    if (!IsVersionSupported(version.Is<int>() ? version.As<int>() : 0)) {
+        Log::Error("Unsupported converter version");
+        return FailLoad(request, Error::UnsupportedVersion, false);
+    }
+    bool offered = false;
+    if (const Value& locales = table["locales"]; locales.Is<List>()) {
+        for (const Value& each : locales.As<List>()) offered = offered || each.Text() == locale;
+    }
+    if (!offered) locale = "default";
+    builtTime = table.Get<DateTime>("built_at", DateTime());
+    audioManager->Set("tips", false);
+    const std::string uuid = table.Get("uuid", "");
+    const bool sameBook = request->state && request->state.Get("uuid", "") == uuid;
+    state = sameBook ? request->state : Table{{"uuid", uuid}};
+    if (state["pages"].Is<IntArray>()) {
+        request->restoredPages = state["pages"].As<IntArray>();
+        request->hasRestoredPages = true;
+    }
+    request->table = table;
+    if (!BuildProject(request, table)) return;
+    sceneSwitch->Initialize();
+    if (hud) hud->Initialize();
+    assetsManager->Load(*project, Bind(this, [this, request] {
+        assetsManager->Load(project->hudScene, Bind(this, [this, request] { StartBook(request); }));
+    }));
+}
+
+bool Player::BuildProject(const std::shared_ptr<LoadRequest>& request, const Table& table) {
+    try {
+        project = &CreateChild<Project>(table);
+    } catch (const std::exception& error) {
+        // Whatever the tree had registered goes with the teardown, so the next book starts clean.
+        Log::Error("Invalid book {}: {}", path, error.what());
+        FailLoad(request, Error::InvalidProject, true);
+        return false;
+    }
+    if (project->pages.empty()) {
+        Log::Error("Invalid book {}: no scene is a page", path);
+        FailLoad(request, Error::InvalidProject, true);
+        return false;
+    }
+    return true;
+}
+
+void Player::FailLoad(const std::shared_ptr<LoadRequest>& request, Error error, bool tearDown) {
+    FadeLoadingScreen(false);
+    if (tearDown) TearDown();
+    busy = false;
+    request->onFail(error);
+}
+
+void Player::FadeLoadingScreen(bool shown) {
+    if (hud && hud->loadingProgressHud) hud->FadeGroup(*hud->loadingProgressHud, shown);
+}
+
+void Player::StartBook(std::shared_ptr<LoadRequest> request) {
+    if (!project) return;
+    FadeLoadingScreen(false);
+    if (Scene* hudScene = project->hudScene) {
+        hudScene->PreparePlaying();
+        hudScene->Object().SetActive(true);
+        if (hudScene->sceneCamera && hudScene->sceneCamera->renderCamera) {
+            hudScene->sceneCamera->renderCamera->SetEnabled(false);
+        }
+        hudScene->StartPlaying();
+    }
+    OpenStartPage(request);
+    data = request->table;
+    loaded = true;
+    busy = false;
+}
+
+int Player::StartPageIndex() const {
+    const Value& saved = state["current-page-index"];
+    int index = saved.Is<int>() || saved.Is<float>() || saved.Is<double>() ? saved.AsInt() : -1;
+    const std::string name = state.Get("current-page-name", "");
+    if (name.empty()) return index;
+    for (size_t i = 0; i < project->pages.size(); ++i) {
+        if (project->pages[i]->Object().Name() == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
+    int index = StartPageIndex();
+    if (index >= 0) {
+        if (request->hasRestoredPages) {
+            const IntArray& ids = request->restoredPages;
+            for (const Ref<Scene>& scene : project->scenes) {
+                scene->isEnabled = std::ranges::find(ids, scene->id) != ids.end();
+            }
+            project->UpdatePages();
+        }
+        // A page beyond the list (the list may have shrunk) opens the first page rather than nothing at all.
+        if (index >= static_cast<int>(project->pages.size())) index = 0;
+        if (!project->pages.empty()) return SwitchToPage(index, request->onComplete);
+    }
+    if (project->mainMenuScene) return SwitchToMainMenu(request->onComplete);
+    SwitchToPage(0, request->onComplete);
+}
+
+void Player::Unload(Callback<> onComplete) {
+    if (!project || busy) return onComplete();
+    busy = true;
+    WaitLoadingToFinish(Bind(this, [this, onComplete] {
+        StopBook(Bind(this, [this, onComplete] {
+            TearDown();
+            busy = false;
+            onComplete();
+        }));
+    }));
+}
+
+void Player::StopBook(Callback<> onComplete) {
+    if (currentPopup) currentPopup->StopPlaying();
+    if (currentScene) currentScene->StopPlaying();
+    WaitLoadingToFinish(std::move(onComplete));
+}
+
+void Player::TearDown() {
+    if (project) project->Object().SetActive(false);
+    if (screenOrientationManager) screenOrientationManager->SetOrientation(initialScreenOrientation);
+    Tween::Stop({"hud-panel"});
+    if (renderOrderManager) renderOrderManager->RemoveAll();
+    if (materialPool) materialPool->RemoveAll();
+    if (audioManager) audioManager->RemoveAll();
+    if (assetsManager) assetsManager->UnloadAll();
+    if (project) project->Object().Destroy();
+    project = nullptr;
+    currentPopup = nullptr;
+    currentScene = nullptr;
+    children.clear();
+    if (hud) hud->Unload();
+    UnloadSettings();
+    if (popupCanvas) {
+        if (popupCanvas->canvas) popupCanvas->canvas->SetCamera(nullptr);
+        popupCanvas->Object().SetActive(false);
+        if (popupCanvas->fadeCanvas) popupCanvas->fadeCanvas->Object().SetActive(false);
+    }
+    loaded = false;
+    addons.clear();
+    state = nullptr;
+    if (assetsManager) assetsManager->MemoryCleanup();
+}
+
+}  // namespace BookPlayer

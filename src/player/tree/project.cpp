@@ -1,0 +1,112 @@
+#include "player/tree/project.h"
+
+#include "foundation/values/data_error.h"
+#include "player/actions/base_action.h"
+#include "player/player.h"
+#include "player/store_binding.h"
+#include "player/tree/node.h"
+#include "player/tree/scene.h"
+
+namespace BookPlayer {
+
+void Project::Initialize() {
+    project = this;
+    uuid = data.Get("uuid", "");
+    const std::string kind = data.Get("type", "");
+    type = kind == "3d" ? ProjectType::ThreeD : ProjectType::TwoD;
+    augmented = data.Get<bool>("augmented", false);
+    CreateScenes();
+    UpdatePages();
+    // Targets may lie in any scene, so actions are prepared only once every scene exists.
+    for (const Ref<Scene>& scene : scenes) {
+        for (const Ref<Actions::BaseAction>& action : scene->actions) {
+            if (action) action->Prepare();
+        }
+    }
+}
+
+void Project::CreateScenes() {
+    const Value& list = data["scenes"];
+    if (!list.Is<List>()) throw DataError("the book has no list of scenes");
+    for (const Value& entry : list.As<List>()) {
+        if (!entry.Is<Table>()) throw DataError(fmt::format("scene {} is not a table", scenes.size()));
+        Scene& scene = CreateChild<Scene>(entry.As<Table>());
+        scenes.emplace_back(&scene);
+        children.emplace_back(&scene);
+        RememberSpecialScene(scene);
+        scene.UpdateHierarchyOrder();
+    }
+}
+
+void Project::RememberSpecialScene(Scene& scene) {
+    if (!scene.ShownIn(player ? player->locale : "default")) return;
+    switch (scene.type) {
+        case Scene::Type::MainMenu: mainMenuScene = &scene; break;
+        case Scene::Type::HUD: hudScene = &scene; break;
+        case Scene::Type::HUDPopup: hudPopupScene = &scene; break;
+        case Scene::Type::HUDFullScreenPopup: hudFullScreenPopupScene = &scene; break;
+        default: break;
+    }
+}
+
+bool Project::PassesPageTests(const Scene& scene) const {
+    if (!scene.isEnabled || !scene.IsPageType()) return false;
+    if (!scene.ShownIn(player ? player->locale : "default")) return false;
+    const bool readMyself = player && player->readMyself;
+    const PlayerStoreBinding* binding = player ? player->playerStoreBinding.Get() : nullptr;
+    switch (scene.filter) {
+        case Scene::Filter::All: return true;
+        case Scene::Filter::ReadToMe: return !readMyself;
+        case Scene::Filter::ReadMySelf: return readMyself;
+        case Scene::Filter::RateBefore: return binding && !binding->IsRated();
+        case Scene::Filter::RateAfter: return binding && binding->IsRated();
+    }
+    return false;
+}
+
+void Project::UpdatePages() {
+    pages.clear();
+    for (const Ref<Scene>& scene : scenes) {
+        if (scene && PassesPageTests(*scene)) pages.push_back(scene);
+    }
+    if (player) player->UpdateHudState();
+    if (player && player->state) {
+        IntArray ids = IntArray::New(pages.size());
+        for (const Ref<Scene>& page : pages) ids.Add(page->id);
+        player->state.Set("pages", ids);
+    }
+}
+
+BaseBehaviour* Project::FindElement(int id) const {
+    const auto found = references.find(id);
+    return found == references.end() ? nullptr : found->second.element.Get();
+}
+
+Node* Project::FindNode(int id) const {
+    return dynamic_cast<Node*>(FindElement(id));
+}
+
+Actions::BaseAction* Project::FindAction(int id) const {
+    const auto found = references.find(id);
+    return found == references.end() ? nullptr : found->second.action.Get();
+}
+
+void Project::Register(int id, Actions::BaseAction& action) {
+    references[id] = {nullptr, &action};
+}
+
+int Project::PageIndexOf(const Scene* scene) const {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (scene && pages[i].Get() == scene) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int Project::SceneIndexOf(const Scene* scene) const {
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        if (scene && scenes[i].Get() == scene) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace BookPlayer

@@ -1,0 +1,132 @@
+#include "book_action_test.h"
+#include "player/store_binding.h"
+
+namespace {
+
+using namespace BookBuilder;
+
+constexpr int NEXT = 1, OPEN_POPUP = 2, RATE_PAGE = 3, ANY_SCENE = 4, SECOND_PAGE = 5, RESTART = 6;
+constexpr int ASK_POPUP = 7, POPUP_END = 8, OWL = 15;
+constexpr int PAGE_1 = 10, PAGE_2 = 20, BEFORE_RATING = 30, AFTER_RATING = 40, POPUP_SCENE = 50, HUD_SCENE = 60;
+
+class SceneActionsTest : public BookActionTest {
+protected:
+    /// Two pages, a page for readers who have not rated the application and one for those who have, a popup that
+    /// ends itself, and a HUD that hears every scene change.
+    void OpenBook() {
+        // The probes go on the first page, once every action has been given its own.
+        const BookBuilder::Scene hud =
+            BookBuilder::Scene("HUD", "hud", HUD_SCENE)
+                .Add(Probed(BookBuilder::Action("SceneAction", ANY_SCENE), {"Start"}))
+                .Add(Probed(BookBuilder::Action("SceneAction", SECOND_PAGE).Set("scene", PAGE_2), {"Start"}));
+        Book book("scene-actions-book");
+        book.Add(WithProbes(Page(PAGE_1, FIRST)
+                                .Add(Node("Owl", OWL).Component("mesh", Quad(2, 2)))
+                                .Add(BookBuilder::Action("ChangeScene", NEXT).Set("scene", 999))
+                                .Add(BookBuilder::Action("ChangeScene", OPEN_POPUP).Set("scene", POPUP_SCENE))
+                                .Add(BookBuilder::Action("ChangeScene", RATE_PAGE).Set("scene", BEFORE_RATING))
+                                .Add(Probed(BookBuilder::Action("RestartScene", RESTART), {"Start", "Complete"}))
+                                .Add(Probed(BookBuilder::Action("Popup", ASK_POPUP).Set("scene", POPUP_SCENE),
+                                            {"Start", "Complete", "Stop", "Close"}))));
+        book.Add(Page(PAGE_2, SECOND));
+        book.Add(Page(BEFORE_RATING, THIRD).Set("filter", "RATE_BEFORE"));
+        book.Add(Page(AFTER_RATING, THIRD).Set("filter", "RATE_AFTER"));
+        book.Add(Popup(POPUP_SCENE, false).Add(BookBuilder::Action("PopupComplete", POPUP_END)));
+        book.Add(hud);
+        Open(std::move(book));
+        Fired();
+    }
+
+    void Rated(bool rated) {
+        auto& binding = root.AddComponent<BookPlayer::PlayerStoreBinding>();
+        binding.isRated.emplace_back(Unowned([rated] { return rated; }));
+        player.playerStoreBinding = binding;
+    }
+
+    int ShownId() const { return player.GetCurrentPopup() ? player.GetCurrentPopup()->id : Current()->id; }
+};
+
+struct ChangeCase {
+    const char* name;
+    int action;
+    bool rated;
+    int shown;
+};
+
+class ChangeSceneTest : public SceneActionsTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeSceneTest, AChangeShowsTheSceneItNamesOrTheRightOneForTheReader) {
+    Rated(GetParam().rated);
+    OpenBook();
+    Invoke(GetParam().action, "Start");
+    Settle();
+    EXPECT_EQ(ShownId(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ChangeSceneTest,
+                         testing::Values(ChangeCase{"NoSuchSceneTurnsThePage", NEXT, false, PAGE_2},
+                                         ChangeCase{"APopupOpensOverThePage", OPEN_POPUP, false, POPUP_SCENE},
+                                         ChangeCase{"NotRated", RATE_PAGE, false, BEFORE_RATING},
+                                         ChangeCase{"Rated", RATE_PAGE, true, AFTER_RATING}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneActionsTest, SceneActionsHearEveryChangeOrOnlyThatToTheirScene) {
+    OpenBook();
+    player.NextPage();
+    Settle();
+    EXPECT_EQ(Fired(), (Strings{"4:Start", "5:Start"}));
+    player.PreviousPage();
+    Settle();
+    EXPECT_EQ(Fired(), Strings{"4:Start"});
+    player.RestartScene();
+    Settle();
+    player.SwitchToScene(&SceneById(PAGE_2));
+    Settle();
+    EXPECT_EQ(Fired(), (Strings{"4:Start", "4:Start", "5:Start"}));
+}
+
+TEST_F(SceneActionsTest, ARestartReplaysThePageAndCompletesButIsRefusedDuringAChange) {
+    OpenBook();
+    NodeById(OWL).SetVisible(false);
+    Invoke(RESTART, "Start");
+    EXPECT_EQ(Fired(), Strings{"6:Start"});
+    Settle();
+    // The scene actions of the HUD hear the restart on its way.
+    EXPECT_EQ(Fired(), (Strings{"4:Start", "6:Complete"}));
+    EXPECT_TRUE(NodeById(OWL).Visible());
+
+    player.NextPage();
+    Step();
+    Invoke(RESTART, "Start");
+    Settle();
+    Run(1s);
+    EXPECT_EQ(Fired(), (Strings{"6:Start", "4:Start", "5:Start"}));
+    EXPECT_EQ(Current()->id, PAGE_2);
+}
+
+TEST_F(SceneActionsTest, APopupTellsItsOpenerWhetherItWasFinishedOrClosed) {
+    OpenBook();
+    Invoke(ASK_POPUP, "Start");
+    Settle();
+    EXPECT_EQ(ShownId(), POPUP_SCENE);
+    Invoke(POPUP_END, "Complete");
+    Settle();
+    EXPECT_EQ(ShownId(), PAGE_1);
+    EXPECT_EQ(Fired(), (Strings{"7:Start", "7:Complete", "7:Close"}));
+
+    Invoke(ASK_POPUP, "Start");
+    Settle();
+    Invoke(POPUP_END, "Close");
+    Settle();
+    EXPECT_EQ(Fired(), (Strings{"7:Start", "7:Stop", "7:Close"}));
+
+    // Stopped while its popup shows, the opener closes it, and hears the close as well.
+    Invoke(ASK_POPUP, "Start");
+    Settle();
+    Invoke(ASK_POPUP, "Stop");
+    Settle();
+    EXPECT_EQ(ShownId(), PAGE_1);
+    EXPECT_EQ(Fired(), (Strings{"7:Start", "7:Stop", "7:Stop", "7:Close"}));
+}
+
+}  // namespace
