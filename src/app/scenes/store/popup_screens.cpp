@@ -1,6 +1,5 @@
 #include "app/scenes/store/screens.h"
 #include "store/edition/zu_buy_book_popup.h"
-#include "store/screens/overlays/loading_screen.h"
 #include "store/screens/popups/alert_feedback_popup.h"
 #include "store/screens/popups/alert_popup.h"
 #include "store/screens/popups/gift_popup.h"
@@ -19,8 +18,6 @@ void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
     // The gate and the messages stand over the popups that call them.
     hub.parentsGatePopup = ParentsGate(canvas, hub);
     hub.alertPopup = AlertPopup(canvas, hub);
-    hub.processingScreen = LoadingScreen(canvas, "ProcessingScreen");
-    hub.loadingScreen = LoadingScreen(canvas, "LoadingScreen");
 }
 
 }  // namespace StoreScreens

@@ -48,7 +48,7 @@ BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStor
 /// The menu bars: the ordinary one, the delete mode's and, for the edition, the collection shelf's.
 void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 
-/// Puts every popup and overlay on the hub.
+/// Puts every popup on the hub.
 void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 
 }  // namespace StoreScreens

@@ -2,19 +2,25 @@
 
 #include "app/configuration.h"
 #include "app/identity.h"
+#include "app/scenes/player_scene.h"
 #include "app/scenes/store/screens.h"
 #include "app/scenes/store/widgets.h"
 #include "engine/ui/canvas/canvas.h"
+#include "player/player.h"
 #include "store/account/account_manager.h"
 #include "store/edition/zu_assets_manager.h"
 #include "store/edition/zu_book_store.h"
 #include "store/permission_granter.h"
 #include "store/preferences.h"
 #include "store/screens/overlays/animation_screen.h"
+#include "store/screens/overlays/loading_screen.h"
 #include "store/screens/sound/background_music.h"
 
 namespace StoreScenes {
 namespace {
+
+/// Above the book's HUDs.
+constexpr int OVERLAY_ORDER = 1000;
 
 /// The managers, each on an object of its own, which wake before the hub.
 template <class Manager>
@@ -54,6 +60,12 @@ Hub& BuildCommon(SceneObject& root, bool edition) {
     StoreScreens::Menus(canvas, hub, edition);
     StoreScreens::Popups(canvas, hub, edition);
     hub.animationScreen = StoreScreens::Splash(canvas);
+    hub.player = BuildPlayer(root);
+    // The loading screens cover the switch between the store and a book, so they stand over both.
+    SceneObject& overlays = root.AddChild("OverlayCanvas");
+    overlays.AddComponent<Ui::Canvas>().SetSortingOrder(OVERLAY_ORDER);
+    hub.processingScreen = StoreScreens::LoadingScreen(overlays, "ProcessingScreen");
+    hub.loadingScreen = StoreScreens::LoadingScreen(overlays, "LoadingScreen");
     return hub;
 }
 
