@@ -77,6 +77,7 @@ TEST_F(StoreDownloadTest, AFailedDownloadSaysWhyAndTheNextWaitingBookStillStarts
     TapAndSettle("DetailPopup/Panel/Close");
     AskFor(4);
     TapAndSettle("AlertPopup/Panel/Buttons/Button");
+    TapAndSettle("DetailPopup/Panel/Close");
     ASSERT_TRUE(RunUntil([] { return FindObject("AlertPopup") != nullptr; }, 60s));
     Run(0.6s);
     EXPECT_THAT(VisibleTexts(), Contains(Translate("check_internet_connection")));
