@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "foundation/values/table.h"
 
 namespace Ui {
@@ -52,8 +52,10 @@ public:
     Ref<BuildDate> buildDate;
     Ref<Ui::Toggle> webP;
     Ref<Ui::Dropdown> lowQuality;
+    /// The contents panel, and its container of scene buttons, one for each scene of the book in order.
     Ref<SceneObject> contents, contentsWrapper;
-    Ref<Ui::Button> contentsButton;
+    /// Makes one scene button: its first child's text is the scene's name, its second's a note on the scene.
+    Template<Ui::Button> contentsButton;
     /// The converter's output folder, opened at the start.
     std::string localBookFolder;
     /// Where the build server is; its books are offline without one.

@@ -27,6 +27,7 @@ Player::Player() {
 }
 
 void Player::OnWake() {
+    SettingsBehaviour::OnWake();
     current = this;
     player = this;
     AddMissingManagers();

@@ -98,7 +98,8 @@ public:
     Template<Component> arFloorTemplate;
     Ref<HUD> hud, popupHud, fullScreenPopupHud;
     Ref<PopupCanvas> popupCanvas;
-    SceneSwitch::Effect defaultSceneSwitchEffect = SceneSwitch::Effect::FlipBook;
+    enum class DefaultSceneSwitchEffect { Fade, FlipBook };
+    DefaultSceneSwitchEffect defaultSceneSwitchEffect = DefaultSceneSwitchEffect::FlipBook;
     Ref<PlayerStoreBinding> playerStoreBinding;
     std::shared_ptr<AudioClip> clickSound;
     Ref<AudioMixer> audioMixer;

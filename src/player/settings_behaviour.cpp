@@ -1,5 +1,8 @@
 #include "player/settings_behaviour.h"
 
+#include "engine/core/frame.h"
+#include "engine/core/services.h"
+
 namespace BookPlayer {
 
 void SettingsBehaviour::Initialize() {
@@ -10,12 +13,23 @@ void SettingsBehaviour::Initialize() {
 }
 
 void SettingsBehaviour::UnloadSettings() {
-    if (!settings) return;
-    Guarded([this] { settings->Save(); });
+    Save();
     settings.reset();
 }
 
+void SettingsBehaviour::OnWake() {
+    Service<FrameEvents>().onPause.Add(Bind(this, &SettingsBehaviour::OnPause));
+}
+
 void SettingsBehaviour::OnDestroy() {
+    Save();
+}
+
+void SettingsBehaviour::OnPause(bool paused) {
+    if (paused) Save();
+}
+
+void SettingsBehaviour::Save() {
     if (settings) Guarded([this] { settings->Save(); });
 }
 

@@ -19,7 +19,13 @@ public:
     std::optional<Prefs::Data> settings;
 
 protected:
+    void OnWake() override;
     void OnDestroy() override;
+
+private:
+    /// A paused application may be ended without warning, so the store is saved then; not on resuming.
+    void OnPause(bool paused);
+    void Save();
 };
 
 }  // namespace BookPlayer

@@ -77,11 +77,13 @@ Book FirstBook() {
     book.Add(Page("Morning", MORNING, "morning"));
     // Tapping the sun opens the popup.
     constexpr int SUN_NODE = NOON + 5, TAP = NOON + 6, OPEN = NOON + 7;
+    // The later pages turn like paper.
     book.Add(Page("Noon", NOON, "noon")
+                 .Set("transition", "screen_flip")
                  .Add(Node("Sun", SUN_NODE).At({-13.5f, 6.5f, -1}).Component("mesh", QuadLook("sun", {7, 7})))
                  .Add(Action("TapTween", TAP).Object(SUN_NODE).AutoStart().Set("animate", true).On("Start", OPEN))
                  .Add(Action("Popup", OPEN).Set("scene", POPUP)));
-    book.Add(Page("Evening", EVENING, "evening"));
+    book.Add(Page("Evening", EVENING, "evening").Set("transition", "screen_flip"));
 
     book.Add(Scene("Owl says hello", "popup", POPUP)
                  .Set("popup", "custom")

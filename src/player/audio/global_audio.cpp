@@ -48,7 +48,7 @@ void GlobalAudio::OnTagStateChange(const std::string& tag, bool on) {
 
 void GlobalAudio::SubAudio::Play(Player& owner, std::string key, bool loops, float volume, float pitch,
                                  std::string tag) {
-    player = owner;
+    player = &owner;
     audioKey = std::move(key);
     loop = loops;
     audioTag = std::move(tag);

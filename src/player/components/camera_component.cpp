@@ -201,24 +201,9 @@ void CameraComponent::OpenPopup(Callback<> onComplete) {
     holder.SetLocalPosition({0, IsHudPopup() ? HUD_POPUP_HIDDEN_Y : POPUP_HIDDEN_Y, 0});
     positionUpdateRequired = true;
     SetFadeAlpha(0);
-    Tween::Value(SlideTime())
-        .From(0)
-        .To(1)
-        .OnUpdate(Bind(this, &CameraComponent::SetFadeAlpha))
-        .Start(renderCamera.Get());
+    FadeBackdrop(0, 1);
     // A HUD popup camera is moved by the popup camera it serves.
-    if (IsHudPopup()) return;
-    Tween::Move(renderCamera.Get(), SlideTime())
-        .ToY(0)
-        .Local()
-        .OnUpdate(Bind(this, [this] { positionUpdateRequired = true; }))
-        .Ease(Tween::EaseType::easeOutCirc)
-        .OnComplete(Bind(this,
-                         [this, onComplete] {
-                             positionUpdateRequired = true;
-                             onComplete();
-                         }))
-        .Start();
+    if (!IsHudPopup()) Slide(0, Tween::EaseType::easeOutCirc, std::move(onComplete));
 }
 
 void CameraComponent::HidePopup(Callback<> onComplete) {
@@ -226,22 +211,32 @@ void CameraComponent::HidePopup(Callback<> onComplete) {
     initialCameraPosition = renderCamera->Object().Position();
     positionUpdateRequired = true;
     const PopupCanvas* canvas = node->player->popupCanvas;
+    FadeBackdrop(canvas && canvas->fade ? canvas->fade->Alpha() : 1, 0);
+    if (IsHudPopup()) return;
+    Slide(POPUP_HIDDEN_Y, Tween::EaseType::easeInCirc, Bind(this, [this, onComplete] {
+              BindPopupCanvas(false);
+              onComplete();
+          }));
+}
+
+void CameraComponent::FadeBackdrop(float from, float to) {
     Tween::Value(SlideTime())
-        .From(canvas && canvas->fade ? canvas->fade->Alpha() : 1)
-        .To(0)
+        .From(from)
+        .To(to)
         .OnUpdate(Bind(this, &CameraComponent::SetFadeAlpha))
         .Start(renderCamera.Get());
-    if (IsHudPopup()) return;
+}
+
+void CameraComponent::Slide(float y, Tween::EaseType ease, Callback<> onArrived) {
     Tween::Move(renderCamera.Get(), SlideTime())
-        .ToY(POPUP_HIDDEN_Y)
+        .ToY(y)
         .Local()
         .OnUpdate(Bind(this, [this] { positionUpdateRequired = true; }))
-        .Ease(Tween::EaseType::easeInCirc)
+        .Ease(ease)
         .OnComplete(Bind(this,
-                         [this, onComplete] {
+                         [this, onArrived] {
                              positionUpdateRequired = true;
-                             BindPopupCanvas(false);
-                             onComplete();
+                             onArrived();
                          }))
         .Start();
 }
@@ -269,7 +264,5 @@ void CameraComponent::MoveHudPopupCamera() const {
     follower->sceneCamera->renderCamera->Object().SetLocalPosition(renderCamera->Object().LocalPosition() /
                                                                    HUD_POPUP_FOLLOW);
 }
-
-void CameraComponent::UpdatePosition() {}
 
 }  // namespace BookPlayer::Components

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "player/components/base_component.h"
 #include "player/input/screen_orientation_manager.h"
+#include "tween/ease.h"
 
 namespace BookPlayer::Components {
 
@@ -36,8 +37,6 @@ public:
     void OpenPopup(Callback<> onComplete);
     /// The reverse: `onComplete` runs once the camera has slid away and the canvases are released.
     void HidePopup(Callback<> onComplete);
-    /// A 3D book's camera node hands its pose to the book's camera rig.
-    void UpdatePosition();
 
     /// The camera on the child "_Camera"; null when the scene is drawn by another camera.
     Ref<Camera> renderCamera;
@@ -57,6 +56,9 @@ private:
     bool IsFullScreen() const;
     float SlideTime() const;
     void SetFadeAlpha(float alpha) const;
+    void FadeBackdrop(float from, float to);
+    /// Moves the camera to local height `y` over the slide time.
+    void Slide(float y, Tween::EaseType ease, Callback<> onArrived);
     void BindPopupCanvas(bool bound) const;
     void PublishClipRect() const;
     void MoveHudPopupCamera() const;

@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "player/components/anchor_component.h"
+#include "player/components/button_component.h"
+#include "player/components/camera_component.h"
 #include "player/components/mesh_component.h"
 #include "player/tree/base_behaviour.h"
 
@@ -25,6 +28,9 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"mesh", Make<MeshComponent, &E::meshComponent>},
     {"glow_mesh", Make<GlowMeshComponent, &E::meshComponent>},
     {"tapzone", Make<TapZoneComponent, &E::tapZoneComponent, &E::meshComponent>},
+    {"button", Make<ButtonComponent, &E::buttonComponent, &E::meshComponent>},
+    {"camera", Make<CameraComponent, &E::cameraComponent>},
+    {"anchor", Make<AnchorComponent>},
 };
 
 }  // namespace

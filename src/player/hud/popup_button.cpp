@@ -24,7 +24,7 @@ void PopupButton::UpdateState() {
     const float x = hovered && !disabled ? ATLAS_HALF : 0;
     const float y = passed ? 0 : ATLAS_HALF;
     SetUvRect({x, y, ATLAS_HALF, ATLAS_HALF});
-    SetColor(Colors::WHITE.WithAlpha(disabled ? DISABLED_ALPHA : 1));
+    SetColor(Colors::WHITE.WithAlpha(disabled ? FAINT_ALPHA : 1));
 }
 
 void PopupButton::OnStart() {

@@ -19,7 +19,7 @@ class PopupButton final : public Ui::RawImage,
                           public Ui::PointerExitHandler,
                           public Ui::PointerClickHandler {
 public:
-    static constexpr float DISABLED_ALPHA = 0.5f;
+    static constexpr float FAINT_ALPHA = 0.5f;
 
     Ref<Player> player;
     /// The popup scene that it opens.

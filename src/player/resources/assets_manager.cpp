@@ -94,9 +94,15 @@ void AssetsManager::OnProjectData(Bytes bytes) {
     if (!bytes.empty()) {
         try {
             data = BOR::Decode(bytes).Or<Table>(nullptr);
+            if (!data) Log::Warning("AssetsManager: The data file of {} does not decode to a table", path);
         } catch (const DataError& error) {
             Log::Warning("AssetsManager: The data file of {} does not decode: {}", path, error.what());
         }
+    }
+    // Without its list of files no resource of the book could be found, so the book is not taken half-working.
+    if (data && !data["files"].Is<List>()) {
+        Log::Warning("AssetsManager: The data file of {} has no list of files", path);
+        data = nullptr;
     }
     if (data) {
         index = BookIndex(data);

@@ -41,7 +41,7 @@ void SceneSwitch::Initialize() {
         return;
     }
     defaultEffect = &GetEffect<SceneSwitchEffects::ScreenFadeEffect>();
-    player->defaultSceneSwitchEffect = Effect::Fade;
+    player->defaultSceneSwitchEffect = Player::DefaultSceneSwitchEffect::Fade;
 }
 
 SceneSwitchEffects::BaseEffect& SceneSwitch::ChooseEffect(Scene* oldScene, Scene& newScene) {

@@ -39,8 +39,6 @@ protected:
 class SceneSwitch final : public Component {
 public:
     enum class Direction { Forward = 0, Backward = 1 };
-    /// The player's choice of default transition.
-    enum class Effect { Fade = 0, FlipBook = 1 };
 
     /// One animated group of a 3D page for the reveal and conceal: a mesh node and the mesh nodes below it.
     struct VisibleNode {

@@ -11,34 +11,32 @@
 namespace BookPlayer::Misc {
 namespace {
 
-/// The drawers whose opening or closing is passing down their links just now. Links that lead back into the chain
-/// would have drawers open each other without end, so the chain is cut where it closes, with one line for it.
+/// The drawers whose opening or closing is passing down their links just now. A link back into the chain would have
+/// drawers open and close each other without end, so it is not followed, and the chain says so once.
 class LinkChain {
 public:
-    explicit LinkChain(const PanelMovement& panel) {
-        entered = std::ranges::find(chain, &panel) == chain.end();
-        if (entered) {
-            chain.push_back(&panel);
-        } else if (!std::exchange(reported, true)) {
-            Log::Error("PanelMovement: linked panels lead back to \"{}\"; the links are not followed further",
-                       panel.Object().Name());
-        }
-    }
+    explicit LinkChain(const PanelMovement& panel) { chain.push_back(&panel); }
     LinkChain(const LinkChain&) = delete;
     LinkChain& operator=(const LinkChain&) = delete;
     ~LinkChain() {
-        if (entered) chain.pop_back();
+        chain.pop_back();
         if (chain.empty()) reported = false;
     }
 
-    bool Entered() const { return entered; }
+    /// Whether `panel` may be told of a change: not when that would lead back into the chain.
+    static bool MayFollow(const HUDPanel& panel) {
+        if (std::ranges::find(chain, &panel) == chain.end()) return true;
+        if (!std::exchange(reported, true)) {
+            Log::Error("PanelMovement: linked panels lead back to \"{}\"; the links are not followed further",
+                       panel.Object().Name());
+        }
+        return false;
+    }
 
 private:
     // Only ever non-empty inside a call, so nothing of it outlives the chain that filled it.
-    static inline std::vector<const PanelMovement*> chain;
+    static inline std::vector<const HUDPanel*> chain;
     static inline bool reported = false;
-
-    bool entered;
 };
 
 constexpr float PARALLEL = 1e-6f;
@@ -80,7 +78,6 @@ void PanelMovement::HidePanel() {
 
 void PanelMovement::MoveTo(Vec3 target, bool show) {
     const LinkChain link(*this);
-    if (!link.Entered()) return;
     UpdateLinkedPanels();
     visible = show;
     if (CanMove()) {
@@ -94,7 +91,7 @@ void PanelMovement::MoveTo(Vec3 target, bool show) {
     const auto* linked = LinkedPanels();
     if (!linked) return;
     for (const Ref<HUDPanel>& panel : *linked) {
-        if (!panel || panel.Get() == this) continue;
+        if (!panel || panel.Get() == this || !LinkChain::MayFollow(*panel)) continue;
         show ? panel->Show() : panel->Hide();
     }
 }
@@ -107,7 +104,7 @@ void PanelMovement::UpdateLinkedPanels() {
     const float progress =
         CanMove() ? LengthSquared(Object().LocalPosition() - closedPosition) / travel : (visible ? 1.0f : 0.0f);
     for (const Ref<HUDPanel>& panel : *linked) {
-        if (panel) panel->SetProgress(progress);
+        if (panel && LinkChain::MayFollow(*panel)) panel->SetProgress(progress);
     }
 }
 

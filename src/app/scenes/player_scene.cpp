@@ -1,0 +1,110 @@
+#include "app/scenes/player_scene.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "player/hud/hud.h"
+#include "player/hud/hud_template.h"
+#include "player/hud/popup_canvas.h"
+#include "player/player.h"
+#include "player/render/material_pool.h"
+#include "player/transitions/screen_flip.h"
+#include "player/transitions/screen_flip_template.h"
+
+namespace {
+
+using namespace BookPlayer;
+
+constexpr const char* FONTS[] = {"Andika", "Comfortaa"};
+/// The three HUDs stack in this order over the book, the screen flip and each other.
+constexpr int HUD_ORDER = 100, POPUP_HUD_ORDER = 300, FULL_SCREEN_POPUP_HUD_ORDER = 400;
+/// The popup's backdrop dims the page by this much once it has faded in.
+constexpr Color BACKDROP = Colors::BLACK.WithAlpha(0.6f);
+/// The popup window in canvas units, which the game boards fill.
+constexpr Vec2 POPUP_WINDOW{1800, 1300};
+
+std::vector<const Font*> BookFonts() {
+    std::vector<const Font*> fonts;
+    for (const char* name : FONTS) {
+        if (const Font* font = Font::Find(name)) fonts.push_back(font);
+    }
+    return fonts;
+}
+
+HUD& AddHud(SceneObject& player, std::string name, int sortingOrder) {
+    HUD& hud = BuildHud(player.AddChild(std::move(name)), BookFonts());
+    hud.player = player.GetComponent<Player>();
+    if (hud.canvas) hud.canvas->SetSortingOrder(sortingOrder);
+    return hud;
+}
+
+/// A canvas that the popup's camera takes over while a popup shows.
+Ui::Canvas& AddPopupLayer(SceneObject& parent, std::string name) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    auto& canvas = object.AddComponent<Ui::Canvas>();
+    object.SetActive(false);
+    return canvas;
+}
+
+SceneObject& AddBoard(Ui::RectTransform& window, std::string name) {
+    SceneObject& board = window.Object().AddChild(std::move(name));
+    board.AddComponent<Ui::RectTransform>().SetPivot({0.5f, 0.5f}).Stretch();
+    return board;
+}
+
+void AddPopupCanvas(SceneObject& playerObject, Player& player) {
+    SceneObject& object = playerObject.AddChild("PopupCanvas");
+    auto& popupCanvas = object.AddComponent<PopupCanvas>();
+    Ui::Canvas& fadeCanvas = AddPopupLayer(object, "Backdrop");
+    popupCanvas.fadeCanvas = fadeCanvas;
+    SceneObject& backdrop = fadeCanvas.Object().AddChild("Dim");
+    backdrop.AddComponent<Ui::RectTransform>().SetPivot({0.5f, 0.5f}).Stretch();
+    backdrop.AddComponent<Ui::Image>().SetColor(BACKDROP);
+    popupCanvas.fade = backdrop.AddComponent<Ui::CanvasGroup>();
+
+    Ui::Canvas& canvas = AddPopupLayer(object, "Popup");
+    popupCanvas.canvas = canvas;
+    // The window sorts above the popup scene's meshes, which the popup's camera draws with it.
+    canvas.SetSortingOrder(1);
+    SceneObject& window = canvas.Object().AddChild("Window");
+    popupCanvas.window = window.AddComponent<Ui::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, POPUP_WINDOW);
+    popupCanvas.jigsaw = AddBoard(*popupCanvas.window, "Jigsaw");
+    popupCanvas.pipe = AddBoard(*popupCanvas.window, "Pipe");
+    popupCanvas.matchGame = AddBoard(*popupCanvas.window, "MatchGame");
+    popupCanvas.maze = AddBoard(*popupCanvas.window, "Maze");
+    player.popupCanvas = popupCanvas;
+}
+
+void AddSound(Player& player) {
+    AudioMixer& mixer = Service<AudioMixer>();
+    player.audioMixer = &mixer;
+    player.sceneAudioGroup = mixer.Group("sceneVolume");
+    player.popupAudioGroup = mixer.Group("popupVolume");
+    player.clickSound = AudioClip::Packaged("click");
+}
+
+void Wire(SceneObject& object) {
+    auto& player = object.AddComponent<Player>();
+    AddSound(player);
+    for (const Font* font : BookFonts()) {
+        // Fonts last as long as the application, so the player's list shares them without owning them.
+        player.fonts.emplace_back(std::shared_ptr<Font>(), const_cast<Font*>(font));
+    }
+    player.materialPool = object.AddComponent<MaterialPool>();
+    player.hud = AddHud(object, "HUD", HUD_ORDER);
+    player.popupHud = AddHud(object, "PopupHUD", POPUP_HUD_ORDER);
+    player.fullScreenPopupHud = AddHud(object, "FullScreenPopupHUD", FULL_SCREEN_POPUP_HUD_ORDER);
+    AddPopupCanvas(object, player);
+    UI::ScreenFlip& flip = UI::BuildScreenFlip(object.AddChild("ScreenFlip"), AudioClip::Packaged("page_turn"));
+    flip.player = player;
+}
+
+}  // namespace
+
+BookPlayer::Player& BuildPlayer(SceneObject& parent) {
+    SceneObject& object = parent.BuildChild("Player", Wire);
+    return *object.GetComponent<Player>();
+}

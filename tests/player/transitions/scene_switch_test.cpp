@@ -1,0 +1,219 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "player/transitions/effects/screen_fade_effect.h"
+#include "player/transitions/page_flip.h"
+#include "player/transitions/screen_flip.h"
+#include "player/tree/node.h"
+#include "support/ui.h"
+#include "switch_fixture.h"
+#include "tween/tween.h"
+
+namespace {
+
+using namespace BookBuilder;
+using BookPlayer::SceneSwitch;
+
+constexpr float SILENT = SceneSwitch::SILENT_DECIBELS;
+
+Book ThreePages(const char* transition = "default") {
+    Book book("switch-book");
+    book.Add(SwitchTest::Page(10, SwitchTest::FIRST, transition))
+        .Add(SwitchTest::Page(20, SwitchTest::SECOND, transition))
+        .Add(SwitchTest::Page(30, SwitchTest::THIRD, transition));
+    return book;
+}
+
+/// How bright the middle of the screen is, as the sum of its channels.
+int Brightness() {
+    const Color32 pixel = PixelAtFraction(0.5f, 0.5f);
+    return pixel.r + pixel.g + pixel.b;
+}
+
+int Brightness(Color32 color) {
+    return color.r + color.g + color.b;
+}
+
+TEST_F(SwitchTest, APageChangeFadesThroughBlackAndBringsTheSoundBack) {
+    Open(ThreePages());
+    ASSERT_EQ(Current(), &SceneById(10));
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(FIRST));
+
+    player.NextPage();
+    // The HUD wait, then half of the fade to black.
+    Run(0.2s + 0.25s);
+    EXPECT_LT(Brightness(), Brightness(FIRST) * 3 / 4);
+    EXPECT_GT(Brightness(), Brightness(FIRST) / 4);
+    EXPECT_LT(SceneVolume(), SILENT / 4);
+    Settle();
+
+    EXPECT_EQ(Current(), &SceneById(20));
+    EXPECT_FALSE(SceneById(10).Object().ActiveSelf());
+    EXPECT_TRUE(SceneById(20).Object().ActiveSelf());
+    Run(1s);
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
+    EXPECT_FLOAT_EQ(SceneVolume(), 0);
+    EXPECT_EQ(FindObject("ScreenFade"), nullptr);
+}
+
+TEST_F(SwitchTest, ASecondChangeIsRefusedWhileOneRuns) {
+    Open(ThreePages());
+    player.NextPage();
+    Step();
+    player.NextPage();
+    Settle();
+    EXPECT_EQ(Current(), &SceneById(20));
+}
+
+TEST_F(SwitchTest, TheChangeWaitsForTheHudPanelsToHide) {
+    Open(ThreePages());
+    Tween::Value(1).Tags({"hud-panel"}).Start();
+    player.NextPage();
+    Run(0.9s);
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(FIRST));
+    Run(0.4s);
+    EXPECT_LT(Brightness(), Brightness(FIRST) * 3 / 4);
+    Settle();
+    EXPECT_EQ(Current(), &SceneById(20));
+}
+
+TEST_F(SwitchTest, ARestartReplaysThePageBehindTheFade) {
+    Book book("restart-book");
+    book.Add(Page(10, FIRST).Add(Node("Owl", 15).Component("mesh", Quad(2, 2))));
+    Open(std::move(book));
+    BookPlayer::Scene& page = SceneById(10);
+    BookPlayer::Node& owl = *player.project->FindNode(15);
+    owl.SetVisible(false);
+    bool darkened = false, done = false;
+    player.RestartScene(Unowned([&done] { done = true; }));
+    ASSERT_TRUE(RunUntil([&] {
+        darkened |= Brightness() < Brightness(FIRST) / 4;
+        return done;
+    }));
+    EXPECT_TRUE(darkened);
+    EXPECT_TRUE(owl.Visible());
+    EXPECT_EQ(Current(), &page);
+    EXPECT_TRUE(page.Object().ActiveSelf());
+    Run(1s);
+    EXPECT_THAT(PixelAtFraction(0.1f, 0.1f), IsColor(FIRST));
+    EXPECT_FLOAT_EQ(SceneVolume(), 0);
+}
+
+TEST_F(SwitchTest, WithoutAScreenFlipObjectAFlipTransitionStillChangesThePage) {
+    Open(ThreePages("screen_flip"));
+    player.NextPage();
+    Settle();
+    EXPECT_EQ(Current(), &SceneById(20));
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
+}
+
+struct CurlCase {
+    const char* name;
+    bool forward;
+};
+
+class CurlTest : public SwitchTest, public testing::WithParamInterface<CurlCase> {};
+
+TEST_P(CurlTest, ThePageCurlsOverTheNextAndLeavesNothingBehind) {
+    AddScreenFlip();
+    Open(ThreePages("screen_flip"));
+    auto& flip = *root.GetComponentInChildren<BookPlayer::UI::ScreenFlip>(true);
+    Color32 from = FIRST, to = SECOND;
+    if (!GetParam().forward) {
+        player.NextPage();
+        Settle();
+        from = SECOND;
+        to = FIRST;
+    }
+    GetParam().forward ? player.NextPage() : player.PreviousPage();
+    BookPlayer::UI::PageFlip& sheet = GetParam().forward ? *flip.forward : *flip.backward;
+    // The first page came in by a curl too, so the sheet waits for this flip's picture before it counts.
+    ASSERT_TRUE(RunUntil([&] {
+        const float time = sheet.Time();
+        if (!flip.texture) return false;
+        return GetParam().forward ? time >= 0.3f : time > 0 && time <= 0.3f;
+    }));
+    Step();
+    // A third of the way the fold runs from the bottom left to the top right. Forward, the old page still lies at the
+    // top left and the new one shows at the bottom right; backward, the new page has come in from the top left.
+    const Color32 topLeft = GetParam().forward ? from : to;
+    const Color32 bottomRight = GetParam().forward ? to : from;
+    EXPECT_THAT(PixelAtFraction(0.05f, 0.95f), IsColor(topLeft, 12));
+    EXPECT_THAT(PixelAtFraction(0.95f, 0.05f), IsColor(bottomRight, 12));
+    // The paper's back is light, where no page is.
+    EXPECT_GT(CountPixels(Color::Hex(0xf0ede0), 40), 320 * 240 / 50);
+
+    Settle();
+    EXPECT_EQ(Current(), &SceneById(GetParam().forward ? 20 : 10));
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(to));
+    EXPECT_EQ(flip.texture, nullptr);
+    EXPECT_EQ(flip.renderTexture, nullptr);
+    EXPECT_FALSE(flip.renderCamera->Object().ActiveSelf());
+    EXPECT_FALSE(sheet.Object().ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CurlTest, testing::Values(CurlCase{"Forward", true}, CurlCase{"Backward", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PopupCase {
+    const char* name;
+    bool fullscreen;
+};
+
+class PopupTest : public SwitchTest, public testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupTest, APopupOpensOverThePausedPageAndClosesAgain) {
+    Book book = ThreePages();
+    book.Add(Popup(40, GetParam().fullscreen));
+    Open(std::move(book));
+    BookPlayer::Scene& popup = SceneById(40);
+    BookPlayer::Scene& page = SceneById(10);
+
+    bool darkened = false;
+    player.ShowPopup(&popup);
+    ASSERT_TRUE(RunUntil([&] {
+        darkened |= Brightness() < Brightness(FIRST) / 4;
+        return !player.loading;
+    }));
+    EXPECT_EQ(darkened, GetParam().fullscreen);
+    EXPECT_EQ(player.GetCurrentPopup(), &popup);
+    EXPECT_TRUE(popup.Object().ActiveSelf());
+    EXPECT_TRUE(page.IsPaused());
+    Run(1s);
+    EXPECT_FLOAT_EQ(SceneVolume(), SILENT);
+    EXPECT_FLOAT_EQ(PopupVolume(), 0);
+
+    bool closed = false;
+    player.HidePopup(Unowned([&closed] { closed = true; }));
+    ASSERT_TRUE(RunUntil([&] { return closed; }));
+    EXPECT_FALSE(popup.Object().ActiveSelf());
+    EXPECT_FALSE(page.IsPaused());
+    EXPECT_EQ(player.GetCurrentPopup(), nullptr);
+    Run(1s);
+    EXPECT_FLOAT_EQ(SceneVolume(), 0);
+    EXPECT_FLOAT_EQ(PopupVolume(), SILENT);
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(FIRST));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PopupTest, testing::Values(PopupCase{"Windowed", false}, PopupCase{"FullScreen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SwitchTest, AudioFadesReachTheirLevelInTheirTime) {
+    struct Case {
+        float target, decibels;
+        Duration time;
+    };
+    for (const Case& fade : {Case{1, 0, 0.5s}, Case{0, SILENT, 1s}, Case{0.5f, SILENT / 2, 1s}, Case{2, 0, 1s}}) {
+        AudioMixer mixer;
+        mixer.Group("level")->decibels = SILENT / 4;
+        SceneSwitch::FadeAudio(mixer, "level", fade.target);
+        Run(fade.time - 0.1s);
+        EXPECT_NE(*mixer.GetFloat("level"), fade.decibels) << fade.target;
+        Run(0.15s);
+        EXPECT_NEAR(*mixer.GetFloat("level"), fade.decibels, 0.01f) << fade.target;
+    }
+    AudioMixer empty;
+    SceneSwitch::FadeAudio(empty, "missing", 0);
+    EXPECT_EQ(Tween::Count(), 0);
+}
+
+}  // namespace
