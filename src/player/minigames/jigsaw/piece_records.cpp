@@ -36,6 +36,7 @@ PieceRecord Read(const List& pieces, int index) {
 }  // namespace
 
 std::vector<PieceRecord> ReadPieces(const Table& data) {
+    if (!data) return {};
     const List pieces = data.Get<List>("pieces");
     std::vector<PieceRecord> records;
     records.reserve(pieces.size());

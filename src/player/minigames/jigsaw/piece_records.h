@@ -20,9 +20,9 @@ struct PieceRecord {
     ByteArray opaqueData;
 };
 
-/// The pieces of a piece table, in order, with each shape taken from the record that "duplicate_index" names. Throws
-/// `DataError` for a record that is no table, for a number that is no 32-bit integer, and for a shape that points
-/// past the list or to no table.
+/// The pieces of a piece table, in order (none for a null table), with each shape taken from the record that
+/// "duplicate_index" names. Throws `DataError` for a record that is no table, for a number that is no 32-bit integer,
+/// and for a shape that points past the list or to no table.
 std::vector<PieceRecord> ReadPieces(const Table& data);
 
 }  // namespace BookPlayer::Popups::Jigsaw
