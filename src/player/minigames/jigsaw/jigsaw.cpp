@@ -10,7 +10,6 @@
 #include "player/minigames/board_scaler.h"
 #include "player/minigames/jigsaw/around_layout.h"
 #include "player/minigames/jigsaw/piece.h"
-#include "player/tree/scene.h"
 
 namespace BookPlayer::Popups::Jigsaw {
 namespace {
@@ -22,12 +21,11 @@ constexpr float AROUND_MARGIN = 20;
 
 }  // namespace
 
-void Jigsaw::Create(const Scene& scene, TexturePtr picture, const Table& data,
+void Jigsaw::Create(const Table& settings, TexturePtr picture, const Table& data,
                     const std::vector<MaterialPtr>& materials, Callback<> complete) {
     Clear();
     if (panelHorizontalLayout) panelHorizontalLayout->animate = false;
-    ShowGuide(scene, std::move(picture));
-    const Table& settings = scene.data;
+    ShowGuide(settings, std::move(picture));
     placeAround = settings.Get<bool>("place_around", false);
     const float padding = settings.GetFloat("padding", 0);
     if (panelScrollRect) panelScrollRect->Object().SetActive(!placeAround);
@@ -52,17 +50,17 @@ void Jigsaw::Create(const Scene& scene, TexturePtr picture, const Table& data,
     if (placeAround) LayAround(padding);
 }
 
-void Jigsaw::ShowGuide(const Scene& scene, TexturePtr picture) {
+void Jigsaw::ShowGuide(const Table& settings, TexturePtr picture) {
     if (!image) return;
     image->SetTexture(std::move(picture));
-    const bool white = scene.data.Get("background_mode", "") == "white";
+    const bool white = settings.Get("background_mode", "") == "white";
     const Shader* guide = white ? whiteImageShader : defaultImageShader;
     if (guide && (!guideMaterial || &guideMaterial->GetShader() != guide))
         guideMaterial = std::make_shared<Material>(*guide);
     image->SetMaterial(guide ? guideMaterial : nullptr);
-    image->SetColor(Colors::WHITE.WithAlpha(scene.data.GetFloat("background_opacity", DEFAULT_GUIDE_OPACITY)));
+    image->SetColor(Colors::WHITE.WithAlpha(settings.GetFloat("background_opacity", DEFAULT_GUIDE_OPACITY)));
 
-    const bool inPanelMode = !scene.data.Get<bool>("place_around", false);
+    const bool inPanelMode = !settings.Get<bool>("place_around", false);
     const Vec3 at{0, inPanelMode ? PANEL_MODE_IMAGE_Y : 0, 0};
     image->Object().SetLocalPosition(at);
     if (board) board->Object().SetLocalPosition(at);

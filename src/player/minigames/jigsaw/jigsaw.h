@@ -21,8 +21,7 @@ class RectTransform;
 
 namespace BookPlayer {
 class Player;
-class Scene;
-}  // namespace BookPlayer
+}
 
 namespace BookPlayer::Popups::Jigsaw {
 
@@ -41,9 +40,9 @@ public:
     static constexpr float PANEL_SLACK = 100;
     static constexpr float DEFAULT_GUIDE_OPACITY = 0.25f;
 
-    /// Builds a new puzzle over `image` from the piece table `data`, for the popup `scene`; throws `DataError` for a
-    /// broken piece table, and leaves the board empty then.
-    void Create(const Scene& scene, TexturePtr image, const Table& data, const std::vector<MaterialPtr>& materials,
+    /// Builds a new puzzle over `image` from the piece table `data`, as the popup scene's data `sceneData` sets it
+    /// out; throws `DataError` for a broken piece table, and leaves the board empty then.
+    void Create(const Table& sceneData, TexturePtr image, const Table& data, const std::vector<MaterialPtr>& materials,
                 Callback<> onComplete);
     /// Runs `onComplete` once every piece is placed.
     void CheckCompletion();
@@ -77,7 +76,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    void ShowGuide(const Scene& scene, TexturePtr picture);
+    void ShowGuide(const Table& sceneData, TexturePtr picture);
     Piece& AddPiece(const PieceRecord& record, const MaterialPtr& material, int index);
     void ShufflePieceObjects();
     void LayAround(float padding);

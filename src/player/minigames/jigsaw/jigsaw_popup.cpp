@@ -43,7 +43,7 @@ void JigsawPopup::PreparePlaying() {
         board->pickAudio = pickAudio;
         board->matchAudio = matchAudio;
         board->rotationAudio = rotationAudio;
-        board->Create(*scene, image, data, atlasMaterials, Bind(this, &JigsawPopup::PopupComplete));
+        board->Create(scene->data, image, data, atlasMaterials, Bind(this, &JigsawPopup::PopupComplete));
     } catch (const DataError& error) {
         // The popup still opens, and closes, without its game.
         Log::Error("The jigsaw \"{}\" cannot be laid out: {}", jigsawType, error.what());
