@@ -9,6 +9,7 @@
 #include "player/hud/hud.h"
 #include "player/hud/hud_template.h"
 #include "player/hud/popup_canvas.h"
+#include "player/minigames/board_template.h"
 #include "player/player.h"
 #include "player/render/material_pool.h"
 #include "player/transitions/screen_flip.h"
@@ -75,6 +76,7 @@ void AddPopupCanvas(SceneObject& playerObject, Player& player) {
     popupCanvas.pipe = AddBoard(*popupCanvas.window, "Pipe");
     popupCanvas.matchGame = AddBoard(*popupCanvas.window, "MatchGame");
     popupCanvas.maze = AddBoard(*popupCanvas.window, "Maze");
+    Popups::BuildGameBoards(popupCanvas);
     player.popupCanvas = popupCanvas;
 }
 
