@@ -21,7 +21,8 @@ void JigsawPopup::Initialize() {
     RegisterBytes(*this, folder + "data", pieceTable);
     RegisterPicture(*this, settings["image"], image);
     // The fields are registered by address, so the list is never resized after this.
-    atlases.assign(static_cast<std::size_t>(std::max(settings.GetInt("jigsaw_atlas_count"), 0)), nullptr);
+    const int atlasCount = std::clamp(settings.GetInt("jigsaw_atlas_count"), 0, MAX_ATLASES);
+    atlases.assign(static_cast<std::size_t>(atlasCount), nullptr);
     for (std::size_t i = 0; i < atlases.size(); ++i) RegisterTexture(*this, folder + std::to_string(i), atlases[i]);
     renderOrder5.onUpdate = Bind(this, [this](int order) {
         if (Jigsaw::Jigsaw* board = Board()) board->SetGuideSortingOrder(order);
@@ -62,7 +63,7 @@ void JigsawPopup::ReadPieceTable() {
 // The atlas of each material draws the pieces' shapes, and the picture their faces. Those of an earlier showing go.
 void JigsawPopup::MakeMaterials(const Jigsaw::Jigsaw& board) {
     atlasMaterials.clear();
-    const int count = data ? data.Get<int>("atlas_count") : 0;
+    const int count = data ? std::clamp(data.Get<int>("atlas_count"), 0, MAX_ATLASES) : 0;
     if (count > 0 && !board.shader) throw DataError("there is no jigsaw piece shader");
     // Pieces show the picture up to its very edge, where a repeating texture would bleed in the other side.
     if (image) image->SetWrap(TextureWrap::Clamp);

@@ -15,6 +15,8 @@ public:
     static constexpr int GUIDE_RENDER_ORDER = 5, PIECES_RENDER_ORDER = 10;
     /// The piece shader's name for the picture; the atlas is its main texture.
     static constexpr const char* IMAGE_TEXTURE = "_ImageTex";
+    /// The most atlases a puzzle may ask for, so that a wrong number in a book cannot load without end.
+    static constexpr int MAX_ATLASES = 64;
 
     void Initialize() override;
     void PreparePlaying() override;
