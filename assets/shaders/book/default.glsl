@@ -18,7 +18,13 @@ void main() {
 uniform sampler2D _MainTex;
 
 void main() {
-    outColor = color * texture(_MainTex, uv);
+    vec4 picture = texture(_MainTex, uv);
+#ifdef WHITE
+    // Only the picture's shape, in the vertex colour: the jigsaw's white guide.
+    outColor = vec4(color.rgb, color.a * picture.a);
+#else
+    outColor = color * picture;
+#endif
     ClipToPopup();
 }
 

@@ -38,14 +38,15 @@ public:
         pieceTable = cut.table;
         auto material = std::make_shared<Material>(*Shader::Find(PIECE_SHADER));
         material->SetMainTexture(Texture::Create(cut.atlases[0]));
-        material->SetTexture("_ImageTex", Texture::Create(picture));
+        image = Texture::Create(picture);
+        material->SetTexture("_ImageTex", image);
         materials.push_back(material);
     }
 
     Jigsaw& Game() { return *popupCanvas.jigsaw->GetComponent<Jigsaw>(); }
 
     void Open(Table settings) {
-        Game().Create(settings, nullptr, pieceTable, materials, Bind(&root, [this] { ++completions; }));
+        Game().Create(settings, image, pieceTable, materials, Bind(&root, [this] { ++completions; }));
         Game().Object().SetActive(true);
         Run(0.5s);
     }
@@ -71,6 +72,7 @@ public:
     PopupCanvas& popupCanvas = root.AddComponent<PopupCanvas>();
     Table pieceTable;
     std::vector<MaterialPtr> materials;
+    TexturePtr image;
     int completions = 0;
 };
 
@@ -146,6 +148,17 @@ TEST_F(JigsawBoardTest, AroundThePictureAMissedPieceFliesBackToWhereItWasTaken) 
 
     for (Piece* each : game.pieces) Carry(*each, PlaceOf(*each));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(JigsawBoardTest, TheGuideShowsThePictureOrItsWhiteShape) {
+    Open(Table{{"place_around", true}, {"background_opacity", 1}});
+    const Vec2 sky = BoardPoint({0, 300}), grass = BoardPoint({0, -300});
+    EXPECT_THAT(PixelAt(sky), IsColor(SKY));
+    EXPECT_THAT(PixelAt(grass), IsColor(GRASS));
+    Game().Object().SetActive(false);
+    Open(Table{{"place_around", true}, {"background_opacity", 1}, {"background_mode", "white"}});
+    EXPECT_THAT(PixelAt(sky), IsColor(Colors::WHITE));
+    EXPECT_THAT(PixelAt(grass), IsColor(Colors::WHITE));
 }
 
 TEST_F(JigsawBoardTest, APieceTableThatNamesAMissingAtlasBuildsNothing) {

@@ -25,8 +25,8 @@ void Jigsaw::Create(const Table& settings, TexturePtr picture, const Table& data
                     const std::vector<MaterialPtr>& materials, Callback<> complete) {
     Clear();
     if (panelHorizontalLayout) panelHorizontalLayout->animate = false;
-    ShowGuide(settings, std::move(picture));
     placeAround = settings.Get<bool>("place_around", false);
+    ShowGuide(settings, std::move(picture));
     const float padding = settings.GetFloat("padding", 0);
     if (panelScrollRect) panelScrollRect->Object().SetActive(!placeAround);
     FitBoard(padding);
@@ -60,8 +60,7 @@ void Jigsaw::ShowGuide(const Table& settings, TexturePtr picture) {
     image->SetMaterial(guide ? guideMaterial : nullptr);
     image->SetColor(Colors::WHITE.WithAlpha(settings.GetFloat("background_opacity", DEFAULT_GUIDE_OPACITY)));
 
-    const bool inPanelMode = !settings.Get<bool>("place_around", false);
-    const Vec3 at{0, inPanelMode ? PANEL_MODE_IMAGE_Y : 0, 0};
+    const Vec3 at{0, placeAround ? 0 : PANEL_MODE_IMAGE_Y, 0};
     image->Object().SetLocalPosition(at);
     if (board) board->Object().SetLocalPosition(at);
 }
