@@ -24,11 +24,8 @@ BasePopup& Make(SceneObject& object) {
 
 /// The scene's "popup" and the component it adds. A new game is one line here.
 const std::unordered_map<std::string_view, Maker> KINDS = {
-    {"custom", Make<CustomPopup>},
-    {"jigsaw", Make<JigsawPopup>},
-    {"match_game", Make<MatchGamePopup>},
-    {"maze", Make<MazePopup>},
-    {"pipe", Make<PipePopup>},
+    {"custom", Make<CustomPopup>}, {"jigsaw", Make<JigsawPopup>}, {"match_game", Make<MatchGamePopup>},
+    {"maze", Make<MazePopup>},     {"pipe", Make<PipePopup>},
 };
 
 }  // namespace
