@@ -50,10 +50,15 @@ TEST_F(AnchorComponentTest, InPortraitOnlyTopAndBottomMove) {
     EXPECT_THAT(Anchored({1536, 2048}, "left", Orientation::Portrait), Near(Vec3(), 1e-4f));
 }
 
-TEST(AnchorScreenTest, OnlyTheTallPhoneCountsAsWideForButtons) {
+TEST_F(AnchorComponentTest, OnlyTheTallPhoneCountsAsWideForButtons) {
     float width = 2436, height = 1125;
     AnchorComponent::CheckScreenSize(width, height, Orientation::Landscape, true);
     EXPECT_EQ(width, 2436);  // a desktop is no such phone
+    device.kind = PlatformKind::Ios;
+    float phoneWidth = 2436, phoneHeight = 1125;
+    AnchorComponent::CheckScreenSize(phoneWidth, phoneHeight, Orientation::Landscape, true);
+    EXPECT_EQ(phoneWidth, 16);
+    EXPECT_EQ(phoneHeight, 9);
     AnchorComponent::CheckScreenSize(width, height, Orientation::Landscape);
     EXPECT_EQ(width, 16);
     EXPECT_EQ(height, 9);

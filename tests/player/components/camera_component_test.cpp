@@ -1,3 +1,4 @@
+#include "engine/platform/window.h"
 #include "engine/render/shader.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -64,6 +65,8 @@ TEST_F(CameraComponentTest, EachSceneKindDrawsItsOwnLayerAtItsOwnDepthAndSize) {
 }
 
 TEST_F(CameraComponentTest, APortraitPageWidensTheViewAndZoomAppliesAtOnce) {
+    // A desktop's portrait screen is a 3:4 area of a landscape window, so the 1080 x 1920 screen takes a tall one.
+    Service<Window>().Resize({1080, 1920});
     Scene& page = AddScene(Kind::Scene2D, Table{{"orientation", "portrait"}, {"zoom", 2.0f}});
     EXPECT_EQ(orientation.Orientation(), Orientation::Portrait);
     EXPECT_NEAR(CameraOf(page).orthographicSize, 29 * 1.7777778f, 1e-3f);

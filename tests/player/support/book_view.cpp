@@ -14,8 +14,18 @@ BookViewTest::BookViewTest(IntVec2 windowSize)
     player.project = project;
 }
 
+namespace {
+
+/// Where books put their camera nodes: in front of the page, so that the near plane lies before its drawables.
+constexpr Vec3 CAMERA_POSITION{0, 0, -10};
+
+}  // namespace
+
 Scene& BookViewTest::AddScene(Kind kind, Table camera, bool fullscreen) {
-    Scene& scene = project.Object().AddChild(Scene::TypeName(kind)).AddComponent<Scene>();
+    SceneObject& object = project.Object().AddChild(Scene::TypeName(kind));
+    // As in a loaded book, the scene wakes once it is built, when its components know their node.
+    object.SetActive(false);
+    Scene& scene = object.AddComponent<Scene>();
     scene.type = kind;
     scene.fullscreen = fullscreen;
     scene.id = static_cast<int>(project.scenes.size()) + 1;
@@ -26,8 +36,13 @@ Scene& BookViewTest::AddScene(Kind kind, Table camera, bool fullscreen) {
     if (kind == Kind::HUD) project.hudScene = scene;
     if (kind == Kind::HUDPopup) project.hudPopupScene = scene;
     if (kind == Kind::HUDFullScreenPopup) project.hudFullScreenPopupScene = scene;
-    if (!camera) return scene;
-    Node& holder = AddNode(scene);
+    if (camera) AddCamera(scene, camera);
+    object.SetActive(true);
+    return scene;
+}
+
+void BookViewTest::AddCamera(Scene& scene, const Table& camera) {
+    Node& holder = AddNode(scene, CAMERA_POSITION);
     auto& component = holder.Object().AddComponent<Components::CameraComponent>();
     component.node = holder;
     component.data = camera;
@@ -35,7 +50,6 @@ Scene& BookViewTest::AddScene(Kind kind, Table camera, bool fullscreen) {
     holder.cameraComponent = component;
     scene.sceneCamera = component;
     component.Reset();
-    return scene;
 }
 
 Node& BookViewTest::AddNode(Scene& scene, Vec3 position, Node* parent) {

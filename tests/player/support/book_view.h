@@ -25,4 +25,7 @@ public:
     BookPlayer::Player& player;
     BookPlayer::Project& project;
     BookPlayer::ScreenOrientationManager& orientation;
+
+private:
+    void AddCamera(BookPlayer::Scene& scene, const Table& camera);
 };
