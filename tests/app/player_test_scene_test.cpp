@@ -70,6 +70,7 @@ TEST_F(PlayerTestSceneTest, UnloadingKeepsTheReadingStateForTheNextOpening) {
     TapObject("LoadPanel/Main");
     ASSERT_TRUE(RunUntil(BookBarShown));
     EXPECT_EQ(CurrentName(), "Sunset (Scene2D)");
+    EXPECT_FALSE(FindObject("LoadPanel"));
 }
 
 }  // namespace
