@@ -12,10 +12,15 @@
 #include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
 #include "player/actions/media/audio_action.h"
+#include "player/actions/media/particles_action.h"
+#include "player/actions/media/video_action.h"
+#include "player/actions/media/volume_action.h"
+#include "player/actions/motion/animate_action.h"
 #include "player/actions/motion/animator_action.h"
 #include "player/actions/motion/camera_action.h"
 #include "player/actions/motion/glow_action.h"
 #include "player/actions/motion/hide_show_action.h"
+#include "player/actions/motion/path_action.h"
 #include "player/actions/motion/transform_action.h"
 #include "player/actions/popup_actions.h"
 #include "player/actions/scene/change_scene_action.h"
@@ -86,6 +91,11 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"Swipe", Make<SwipeAction>},
     {"Audio", Make<AudioAction>},
     {"TapTween", Make<TapAction>},
+    {"Animate", Make<AnimateAction>},
+    {"Path", Make<PathAction>},
+    {"Video", Make<VideoAction>},
+    {"Volume", Make<VolumeAction>},
+    {"Particle", Make<ParticlesAction>},
 };
 
 }  // namespace
