@@ -28,5 +28,12 @@ bool isValidEmail(std::string_view email);
 /// Without the white space around it.
 std::string Trimmed(std::string_view text);
 
+/// Whether a link record answers to `text`: its id, address or title holds it, letter for letter.
+template <class Link>
+bool Mentions(const Link& link, std::string_view text) {
+    return link.id.find(text) != link.id.npos || link.url.find(text) != link.url.npos ||
+           link.title.find(text) != link.title.npos;
+}
+
 }  // namespace Common
 }  // namespace BookStore

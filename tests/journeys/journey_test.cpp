@@ -1,5 +1,6 @@
 #include "journeys/journey_test.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "player/actions/base_action.h"
@@ -20,10 +21,15 @@ int Brightness(Color32 color) {
 
 }  // namespace
 
-Census::Census() : objects(SceneObject::LiveCount()), textures(Texture::LiveCount()), tweens(Tween::Count()) {}
+Census::Census()
+    : objects(SceneObject::LiveCount()),
+      textures(Texture::LiveCount()),
+      tweens(Tween::Count()),
+      sounds(AudioSource::LiveCount()) {}
 
 void PrintTo(const Census& census, std::ostream* out) {
-    *out << census.objects << " objects, " << census.textures << " textures, " << census.tweens << " tweens";
+    *out << census.objects << " objects, " << census.textures << " textures, " << census.tweens << " tweens, "
+         << census.sounds << " sound sources";
 }
 
 std::string JourneyTest::WriteBook() {

@@ -12,10 +12,10 @@ namespace BookPlayer {
 class Scene;
 }
 
-/// What lives at one moment: objects, textures and tweens.
+/// What lives at one moment: objects, textures, tweens and sound sources.
 struct Census {
     Census();
-    int objects, textures, tweens;
+    int objects, textures, tweens, sounds;
     bool operator==(const Census&) const = default;
 };
 

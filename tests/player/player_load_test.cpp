@@ -88,7 +88,7 @@ TEST_F(PlayerLoadTest, AMalformedBookFailsReleasesAllAndTheNextBookLoads) {
          [](Table& project) { FirstNode(project).Set("components", Table{{"mesh", Table{{"vertices", "many"}}}}); },
          {},
          Error::InvalidProject,
-         "\"vertices\" is a string"},
+         "\"vertices\" is a string, not a 3-vector array, in the mesh of Project / Meadow / Grass"},
         {"a mesh index outside its vertices",
          [](Table& project) {
              const Table mesh{{"vertices", Vec3Array{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
@@ -97,7 +97,7 @@ TEST_F(PlayerLoadTest, AMalformedBookFailsReleasesAllAndTheNextBookLoads) {
          },
          {},
          Error::InvalidProject,
-         "Grass"},
+         "outside its 3 vertices, in the mesh of Project / Meadow / Grass"},
         {"nesting without end",
          [](Table& project) { FirstScene(project).Set("nodes", EndlessNesting()); },
          {},

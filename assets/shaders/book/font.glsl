@@ -1,13 +1,12 @@
-#include "glyphs.glsl"
 #include "popup.glsl"
+#include "glyphs.glsl"
 
-// Text of the book's text boxes. A box shows its text only inside its area, "_TextClipRect" (left, bottom, right,
-// top in the camera's view from -1 to 1), softened at each edge by "_ClipFade" and turned with the box by "_Angle".
-// Karaoke tints the letters from "_From" up to "_To", counted in the second texture coordinate's x.
+// A text box's letters, faded out toward the edges of its text area. The area is given unrotated, in the camera's
+// view from -1 to 1, with the box's rotation beside it; the fade sets how many view heights it takes to reach full
+// strength, 1000 being a cut.
 
 VARYING vec4 color;
 VARYING vec2 uv;
-VARYING float letter;
 
 #ifdef VERTEX
 
@@ -16,35 +15,40 @@ uniform vec4 _MainTex_ST;
 void main() {
     color = inColor;
     uv = Place(inUv0, _MainTex_ST);
-    letter = inUv1.x;
     Project(inPosition);
 }
 
 #else
 
 uniform sampler2D _MainTex;
+// Left, bottom, right and top of the text area.
 uniform vec4 _TextClipRect;
-uniform vec4 _ClipFade;
+// The box's rotation about the view axis in degrees, negated.
 uniform float _Angle;
-uniform vec4 _HighlightColor;
-uniform float _From;
-uniform float _To;
+// How sharply the letters fade at the left, bottom, right and top edges.
+uniform vec4 _ClipFade;
 
-float Inside() {
-    float turn = radians(_Angle);
-    vec2 centre = (_TextClipRect.xy + _TextClipRect.zw) * 0.5;
-    vec2 offset = ViewPosition() - centre;
-    vec2 local = centre + mat2(cos(turn), -sin(turn), sin(turn), cos(turn)) * offset;
-    vec4 distances = vec4(local - _TextClipRect.xy, _TextClipRect.zw - local);
-    vec4 softness = max(_ClipFade, vec4(1e-5));
-    vec4 shown = clamp(distances / softness, 0.0, 1.0);
-    return shown.x * shown.y * shown.z * shown.w;
+// The view's width over its height: distances must be measured in the same units across and up.
+float ViewAspect() {
+    return abs(_WorldToClip[1][1] / _WorldToClip[0][0]);
+}
+
+float EdgeFade() {
+    vec2 stretch = vec2(ViewAspect(), 1.0);
+    vec2 low = _TextClipRect.xy * stretch, high = _TextClipRect.zw * stretch;
+    vec2 centre = (low + high) * 0.5;
+    float angle = radians(_Angle);
+    // Into the box's own axes: undo its rotation about the centre of the area.
+    vec2 offset = ViewPosition() * stretch - centre;
+    vec2 local = centre + mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * offset;
+    vec4 inside = vec4(local - low, high - local);
+    vec4 strength = clamp(inside * _ClipFade * 0.5, 0.0, 1.0);
+    return strength.x * strength.y * strength.z * strength.w;
 }
 
 void main() {
-    bool lit = letter >= _From && letter < _To;
-    vec4 tint = lit ? vec4(_HighlightColor.rgb, color.a * _HighlightColor.a) : color;
-    outColor = vec4(tint.rgb, tint.a * GlyphCoverage(_MainTex, uv) * Inside());
+    float alpha = GlyphCoverage(_MainTex, uv) * EdgeFade();
+    outColor = vec4(color.rgb, color.a * alpha);
     ClipToPopup();
 }
 

@@ -1,11 +1,10 @@
-#include "popup.glsl"
+#include "common.glsl"
 
-// A page's thumbnail under the panel's frame, "_ButtonTex". The current page's thumbnail ("_Active" 1) shows at full
-// brightness; the others are a little dimmed.
+// A page thumbnail under the panel's frame. The current page's thumbnail shows at full strength; the others are
+// dimmed a little, so that a child sees where the book is.
 
 VARYING vec4 color;
 VARYING vec2 uv;
-VARYING vec2 frameUv;
 
 #ifdef VERTEX
 
@@ -14,7 +13,6 @@ uniform vec4 _MainTex_ST;
 void main() {
     color = inColor;
     uv = Place(inUv0, _MainTex_ST);
-    frameUv = inUv0;
     Project(inPosition);
 }
 
@@ -24,14 +22,15 @@ uniform sampler2D _MainTex;
 uniform sampler2D _ButtonTex;
 uniform float _Active;
 
-const float DIMMED = 0.75;
+const float DIMMED = 0.7;
 
 void main() {
-    vec4 picture = texture(_MainTex, uv);
-    picture.rgb *= mix(DIMMED, 1.0, clamp(_Active, 0.0, 1.0));
-    vec4 frame = texture(_ButtonTex, frameUv);
-    outColor = color * vec4(mix(picture.rgb, frame.rgb, frame.a), max(picture.a, frame.a));
-    ClipToPopup();
+    vec4 page = texture(_MainTex, uv);
+    page.rgb *= mix(DIMMED, 1.0, _Active);
+    vec4 frame = texture(_ButtonTex, uv);
+    // The frame lies over the page where it has ink; a missing frame samples white and must not hide the page.
+    float frameInk = frame == vec4(1.0) ? 0.0 : frame.a;
+    outColor = color * vec4(mix(page.rgb, frame.rgb, frameInk), max(page.a, frameInk));
 }
 
 #endif

@@ -6,6 +6,7 @@
 #include "foundation/scene/scenelet_extensions.h"
 #include "player/audio/audio_manager.h"
 #include "player/components/button_component.h"
+#include "player/components/text/ui_text_component.h"
 #include "player/input/physics_raycaster_2d.h"
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
@@ -124,8 +125,24 @@ void ButtonComponent::PerformRole() {
         case Type::PopupClose: player.HidePopup(nullptr, false); break;
         case Type::Rate: ClickRate(); break;
         case Type::Social: ClickSocial(); break;
+        case Type::UITextExpand:
+        case Type::UITextCollapse:
+        case Type::UITextSizePlus:
+        case Type::UITextSizeMinus: ClickTextBox(); break;
         // Panels take their own taps on this object; the other roles act on what is not part of the player yet.
         default: break;
+    }
+}
+
+// A text box's buttons are its child nodes, so the nearest box on the button's object or above it is theirs.
+void ButtonComponent::ClickTextBox() {
+    auto* box = Object().GetComponentInParent<UITextComponent>();
+    if (!box) return;
+    switch (type) {
+        case Type::UITextExpand: box->SetIsExpanded(true); break;
+        case Type::UITextCollapse: box->SetIsExpanded(false); break;
+        case Type::UITextSizePlus: box->IncreaseTextSize(); break;
+        default: box->DecreaseTextSize(); break;
     }
 }
 

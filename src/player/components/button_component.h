@@ -115,6 +115,7 @@ private:
     void PerformRole();
     void PlayClickSound();
     void ClickContents();
+    void ClickTextBox();
     void ClickSettings();
     void ClickReadingMode(bool readMyself);
     void ClickRate();

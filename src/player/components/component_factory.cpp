@@ -13,7 +13,10 @@
 #include "player/components/motion/frame_animation_component.h"
 #include "player/components/motion/scroll_button_component.h"
 #include "player/components/motion/scroll_component.h"
+#include "player/components/pages_panel/pages_panel_component.h"
 #include "player/components/particles/particles_component.h"
+#include "player/components/text/karaoke_component.h"
+#include "player/components/text/ui_text_component.h"
 #include "player/tree/base_behaviour.h"
 
 namespace BookPlayer::Components {
@@ -39,10 +42,13 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"button", Make<ButtonComponent, &E::buttonComponent, &E::meshComponent>},
     {"camera", Make<CameraComponent, &E::cameraComponent>},
     {"anchor", Make<AnchorComponent>},
+    {"ui_text", Make<UITextComponent, &E::meshComponent>},
+    {"pages_panel", Make<PagesPanelComponent, &E::meshComponent>},
     {"frame_animation", Make<FrameAnimationComponent, &E::frameAnimationComponent, &E::meshComponent>},
     // A path's ribbon is no mesh of the node's: the node's opacity and visibility do not reach it.
     {"curvepath", Make<CurvePathComponent, &E::curvePathComponent>},
     {"audio", Make<AudioComponent, &E::audioComponent>},
+    {"karaoke", Make<KaraokeComponent, &E::karaokeComponent>},
     {"video", Make<VideoComponent, &E::meshComponent>},
     {"particles", Make<ParticlesComponent, &E::particlesComponent, &E::meshComponent>},
     {"scroll", Make<ScrollComponent, &E::meshComponent>},

@@ -110,8 +110,7 @@ void MeshComponent::CreateVertexMesh() {
     try {
         for (size_t k = 0; k < submeshes.size(); ++k) mesh->SetTriangles(submeshes[k], static_cast<int>(k));
     } catch (const std::out_of_range&) {
-        throw DataError(fmt::format("a mesh index lies outside its {} vertices at {}", vertices.size(),
-                                    node ? node->Path() : Object().Name()));
+        throw DataError(fmt::format("a mesh index lies outside its {} vertices", vertices.size()));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/collision/raycast.h"
 #include "engine/input/input.h"
+#include "player/components/text/ui_text_component.h"
 #include "player/input/i_physics_raycastable.h"
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
@@ -90,7 +91,16 @@ void PhysicsRaycaster2D::CollectHits(const Ray& ray, float length) {
 }
 
 void PhysicsRaycaster2D::ApplyHudPress() {
-    if (hits.empty()) scene->HideHUDPanels();
+    if (hits.empty()) {
+        scene->HideHUDPanels();
+        return;
+    }
+    // A press on the HUD collapses every text box of the book, even those of other scenes.
+    const Player* player = Player::Instance();
+    if (!player || !player->project) return;
+    for (auto* box : player->project->Object().GetComponentsInChildren<Components::UITextComponent>()) {
+        box->SetIsExpanded(false);
+    }
 }
 
 }  // namespace BookPlayer::Misc

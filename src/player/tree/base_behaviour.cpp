@@ -70,7 +70,12 @@ void BaseBehaviour::CreateComponents() {
         }
         component->data = entry.value.As<Table>();
         component->node = dynamic_cast<Node*>(this);
-        component->Initialize();
+        try {
+            component->Initialize();
+        } catch (const DataError& error) {
+            // A book maker needs to know which record is wrong, not only how.
+            throw DataError(fmt::format("{}, in the {} of {}", error.what(), kind, Path()));
+        }
         created.push_back(component);
         components.emplace_back(component);
     }

@@ -1,0 +1,79 @@
+// The review form and the banner alert.
+
+#include "app/scenes/store/screens.h"
+#include "app/scenes/store/widgets.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/linear_layout_group.h"
+#include "store/screens/popups/alert_feedback_popup.h"
+#include "store/screens/popups/gift_popup.h"
+
+using namespace StoreUi;
+
+namespace StoreScreens {
+namespace {
+
+constexpr Vec2 FORM_SIZE{1700, 1320}, GIFT_SIZE{1600, 1300}, SEND_SIZE{560, Theme::BUTTON_HEIGHT};
+constexpr float FIELD_HEIGHT = 150, MESSAGE_HEIGHT = 330, BORDER_WIDTH = 10;
+
+/// A white field with a red frame that shows while it is wrong.
+Ui::InputField& Field(SceneObject& column, std::string name, float height, Ref<SceneObject>& border) {
+    SceneObject& object = Ui::AddRect(column, std::move(name)).Object();
+    object.AddComponent<Ui::LayoutElement>().SetMinSize({0, height});
+    object.AddComponent<Ui::Image>().SetSprite(Ui::Sprite::Packaged("ui/panel", Ui::Padding::All(60)));
+    Ui::Image& frame = Panel(object, Theme::RED, "Border");
+    frame.GetRectTransform().Stretch(Ui::Padding::All(-BORDER_WIDTH));
+    frame.Object().SetAsFirstSibling();
+    frame.SetRaycastTarget(false);
+    frame.Object().SetActive(false);
+    border = frame.Object();
+    auto& field = object.AddComponent<Ui::InputField>();
+    SceneObject& view = Ui::AddRect(object, "View").Stretch({50, 50, 30, 30}).Object();
+    field.SetTextComponent(Label(view, "", Theme::BODY_SIZE, Theme::INK, TextAnchor::UpperLeft, Weight::Reading));
+    return field;
+}
+
+}  // namespace
+
+BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::BookStore& hub) {
+    auto& popup = MakePopup<BookStore::AlertFeedbackPopup>(canvas, "FeedbackPopup", FORM_SIZE);
+    popup.bookStore = hub;
+    SceneObject& panel = *popup.content;
+    popup.title = PanelTitle(panel);
+    SceneObject& descriptionArea = Ui::AddRect(panel, "Description").Stretch({150, 150, 200, 0}).Object();
+    Ui::RectOf(descriptionArea).Stretch({0, 1}, {1, 1}, {150, 150, 200, -320});
+    popup.description =
+        Label(descriptionArea, "", Theme::SMALL_SIZE, Theme::SOFT_INK, TextAnchor::MiddleCenter, Weight::Reading);
+    SceneObject& column = Ui::AddRect(panel, "Fields").Stretch({150, 150, 340, 320}).Object();
+    auto& layout = column.AddComponent<Ui::VerticalLayoutGroup>();
+    layout.SetSpacing(40);
+    layout.SetChildForceExpandHeight(false);
+    popup.nameField = Field(column, "Name", FIELD_HEIGHT, popup.nameBorder);
+    popup.emailField = Field(column, "Email", FIELD_HEIGHT, popup.emailBorder);
+    popup.messageField = Field(column, "Review", MESSAGE_HEIGHT, popup.messageBorder);
+    popup.messageField->SetMultiline(true);
+    Ui::Button& send =
+        PillButton(panel, "Send", Theme::GREEN, "ok", Bind(&popup, &BookStore::AlertFeedbackPopup::OnSend));
+    send.GetRectTransform().Place({0.5f, 0}, {0, 80}, SEND_SIZE);
+    CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));
+    return popup;
+}
+
+BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub) {
+    auto& popup = MakePopup<BookStore::GiftPopup>(canvas, "GiftPopup", GIFT_SIZE);
+    popup.bookStore = hub;
+    SceneObject& panel = *popup.content;
+    popup.title = PanelTitle(panel);
+    auto& picture = Ui::AddRect(panel, "Banner").Stretch({120, 120, 220, 340}).Object().AddComponent<Ui::RawImage>();
+    picture.SetRaycastTarget(false);
+    popup.bg = picture;
+    Ref<Ui::Text> label;
+    Ui::Button& button =
+        PillButton(panel, "Button", Theme::ORANGE, "", Bind(&popup, &BookStore::GiftPopup::CloseAlertBanner), &label);
+    button.GetRectTransform().Place({0.5f, 0}, {0, 80}, SEND_SIZE);
+    popup.buttonText = label;
+    CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));
+    return popup;
+}
+
+}  // namespace StoreScreens

@@ -1,0 +1,190 @@
+// The wall, and the two shelves in their scroll views.
+
+#include "app/scenes/store/book_tile.h"
+#include "app/scenes/store/screens.h"
+#include "app/scenes/store/widgets.h"
+#include "engine/render/packaged_art.h"
+#include "engine/ui/canvas/rect_mask.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/layout_element.h"
+#include "store/edition/zu_collection_tile.h"
+#include "store/screens/shelves/books.h"
+#include "store/screens/shelves/decorations.h"
+#include "tween/widgets/custom_scroll_rect.h"
+#include "tween/widgets/non_drawing_graphic.h"
+
+using namespace StoreUi;
+using Fit = Ui::ContentSizeFitter::Fit;
+
+namespace StoreScreens {
+namespace {
+
+constexpr float WALLPAPER_TILE = 512, PLANK_BORDER = 40, SHELF_TOP_PADDING = 40;
+constexpr Vec2 PROMO_SIZE{1200, 360};
+constexpr Vec2 SOON_SIZE{Theme::TILE_WIDTH * 1.15f, Theme::TILE_HEIGHT * 1.15f}, BANNER_SIZE{680, 300};
+
+/// A scroll view below the menu bar, filling the rest of the screen.
+CustomScrollRect& ScrollView(SceneObject& canvas, std::string name, bool horizontal) {
+    SceneObject& view = Ui::AddRect(canvas, std::move(name)).Stretch({0, 0, Theme::MENU_HEIGHT, 0}).Object();
+    view.AddComponent<Ui::RectMask>();
+    view.AddComponent<NonDrawingGraphic>();
+    auto& scroll = view.AddComponent<CustomScrollRect>();
+    scroll.horizontal = horizontal;
+    scroll.vertical = !horizontal;
+    return scroll;
+}
+
+Ui::Image& Plank(SceneObject& parent) {
+    auto& plank = Ui::AddRect(parent, "Plank").Object().AddComponent<Ui::Image>();
+    plank.SetSprite(Ui::Sprite::Packaged("ui/shelf", {PLANK_BORDER, PLANK_BORDER, 0, 0}));
+    plank.SetRaycastTarget(false);
+    return plank;
+}
+
+SceneObject& BookShelf(SceneObject& object) {
+    object.AddComponent<Ui::RectTransform>();
+    object.AddComponent<Ui::LayoutElement>().SetMinSize({0, Theme::ROW_HEIGHT});
+    Plank(object).GetRectTransform().Stretch({0, 0}, {1, 0}, {0, 0, -Theme::SHELF_PLANK_HEIGHT, 0});
+    return object;
+}
+
+SceneObject& CollectionPlank(SceneObject& object) {
+    object.AddComponent<Ui::RectTransform>();
+    Plank(object).GetRectTransform().Stretch({0, 0}, {1, 0}, {-40, -40, -Theme::SHELF_PLANK_HEIGHT - 30, 30});
+    return object;
+}
+
+BookStore::UI::ZuCollection& CollectionTile(SceneObject& object) {
+    // The shelf activates a tile once it knows its collection.
+    object.SetActive(false);
+    Ui::RectOf(object).SetSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
+    object.AddComponent<Ui::LayoutElement>().SetMinSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
+    auto& tile = object.AddComponent<ZuZuCollection>();
+    tile.bookTemplate = EditionBookTile;
+    Panel(object, Theme::WHITE.WithAlpha(0.55f), "Card").GetRectTransform().Stretch({0, 0, 0, 60});
+    SceneObject& banner = Panel(object, Theme::WHITE, "Banner").Object();
+    Ui::RectOf(banner).Place({0.5f, 1}, {0, -20}, BANNER_SIZE);
+    auto& picture = Ui::AddRect(banner, "Picture").Stretch(Ui::Padding::All(12)).Object().AddComponent<Ui::RawImage>();
+    auto& tap = picture.Object().AddComponent<Ui::Button>();
+    tap.onClick.Add(Bind(&tile, &BookStore::UI::ZuCollection::OnTapBanner));
+    tile.banner = picture;
+    Ui::Image& soon = Picture(object, "ui/coming_soon", Colors::WHITE, "Soon");
+    soon.GetRectTransform().Place({0.5f, 0.5f}, {0, -30}, SOON_SIZE);
+    soon.SetRaycastTarget(false);
+    tile.soonCover = soon.GetRectTransform();
+    Ui::Button& game =
+        RoundButton(object, "Game", Theme::GREEN, "ui/icons/play", Bind(&tile, [&tile] { tile.PlayGame(); }));
+    game.GetRectTransform().Place({0.5f, 0}, {0, 70}, Vec2(Theme::ROUND_BUTTON * 0.9f));
+    tile.game = game.Object();
+    return tile;
+}
+
+/// What the scroll view moves: a column or row that is as long as `sized`, with `over` laid on top of it.
+Ui::RectTransform& Content(CustomScrollRect& scroll, bool horizontal) {
+    Ui::RectTransform& content = Ui::AddRect(scroll.Object(), "Content");
+    if (horizontal) {
+        content.SetPivot({0, 0.5f}).SetAnchors({0, 0}, {0, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({});
+        auto& row = content.Object().AddComponent<Ui::HorizontalLayoutGroup>();
+        row.SetChildForceExpandWidth(false);
+        row.SetPadding({Theme::COLLECTION_SPACING, Theme::COLLECTION_SPACING, 40, 0});
+        content.Object().AddComponent<Ui::ContentSizeFitter>(Fit::PreferredSize, Fit::Unconstrained);
+    } else {
+        content.SetPivot({0.5f, 1}).SetAnchors({0, 1}, {1, 1}).SetSizeDelta({0, 0}).SetAnchoredPosition({});
+        auto& column = content.Object().AddComponent<Ui::VerticalLayoutGroup>();
+        column.SetChildForceExpandHeight(false);
+        column.SetPadding({0, 0, SHELF_TOP_PADDING, Theme::MARGIN});
+        content.Object().AddComponent<Ui::ContentSizeFitter>(Fit::Unconstrained, Fit::PreferredSize);
+    }
+    scroll.content = content;
+    return content;
+}
+
+/// A banner for other applications, under the shelves.
+void CrossPromo(SceneObject& column, BookStore::BookStore& hub) {
+    SceneObject& row = Ui::AddRect(column, "CrossPromo").Object();
+    row.AddComponent<Ui::LayoutElement>().SetMinSize({0, PROMO_SIZE.y + Theme::MARGIN});
+    SceneObject& object = Ui::AddRect(row, "Banner").Object();
+    Ui::RectOf(object).Place({0.5f, 1}, {}, PROMO_SIZE);
+    auto& banner = object.AddComponent<CrossPromoBanner>();
+    banner.bookStore = hub;
+    auto& picture = Ui::AddRect(object, "Picture").Stretch().Object().AddComponent<Ui::RawImage>();
+    picture.Object().AddComponent<Ui::Button>().onClick.Add(Bind(&banner, &CrossPromoBanner::OnBannerClick));
+    picture.Object().SetActive(false);
+    banner.image = picture;
+    banner.defaultBanner = Picture(object, "ui/cross_promo", Colors::WHITE, "Default").Object();
+    // The catalogue's banners arrive with the catalogue.
+    banner.isDataLoaded = true;
+}
+
+/// A layer over the whole content that its layout leaves alone.
+SceneObject& Overlay(Ui::RectTransform& content, std::string name) {
+    SceneObject& layer = Ui::AddRect(content.Object(), std::move(name)).Stretch().Object();
+    layer.AddComponent<Ui::LayoutElement>().SetIgnoreLayout(true);
+    return layer;
+}
+
+}  // namespace
+
+void Wallpaper(SceneObject& canvas) {
+    auto& wall = Ui::AddRect(canvas, "Wallpaper").Stretch().Object().AddComponent<Ui::RawImage>();
+    TexturePtr texture = PackagedTexture("ui/wallpaper");
+    if (texture) texture->SetWrap(TextureWrap::Repeat);
+    wall.SetTexture(texture);
+    wall.SetRaycastTarget(false);
+    wall.Object().AddComponent<Tiling>().tileSize = WALLPAPER_TILE;
+}
+
+BookStore::UI::Books& Shelf(SceneObject& canvas, BookStore::BookStore& hub) {
+    CustomScrollRect& scroll = ScrollView(canvas, "AllBooks", false);
+    Ui::RectTransform& content = Content(scroll, false);
+    auto& books = scroll.Object().AddComponent<BookStore::UI::Books>();
+    books.bookStore = hub;
+    books.bookTemplate = BookTile;
+    books.shelfTemplate = BookShelf;
+    SceneObject& shelves = Ui::AddRect(content.Object(), "Shelves").Object();
+    shelves.AddComponent<Ui::VerticalLayoutGroup>().SetChildForceExpandHeight(false);
+    books.shelvesContainer = shelves;
+    CrossPromo(content.Object(), hub);
+    SceneObject& tiles = Overlay(content, "Books");
+    auto& grid = tiles.AddComponent<AnimatedGridLayoutGroup>();
+    grid.SetCellSize({Theme::TILE_WIDTH, Theme::TILE_HEIGHT});
+    grid.SetSpacing({Theme::TILE_SPACING, Theme::ROW_HEIGHT - Theme::TILE_HEIGHT});
+    grid.SetConstraint(Ui::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(BookStore::UI::Books::BOOKS_PER_SHELF);
+    grid.SetChildAlignment(TextAnchor::UpperCenter);
+    grid.SetPadding(
+        {0, 0, SHELF_TOP_PADDING + Theme::ROW_HEIGHT - Theme::TILE_HEIGHT - Theme::SHELF_PLANK_HEIGHT + 30, 0});
+    books.booksGridLayout = grid;
+    books.booksContainer = tiles;
+    hub.scroll1 = scroll;
+    hub.books = books;
+    return books;
+}
+
+BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStore& hub) {
+    CustomScrollRect& scroll = ScrollView(canvas, "Collections", true);
+    Ui::RectTransform& content = Content(scroll, true);
+    auto& shelf = scroll.Object().AddComponent<BookStore::UI::ZuBooks>();
+    shelf.bookStore = hub;
+    shelf.scrollRect = scroll;
+    shelf.zuCollectionTemplate = CollectionTile;
+    shelf.shelfTemplate = CollectionPlank;
+    SceneObject& planks = Overlay(content, "Shelves");
+    auto& planksRow = planks.AddComponent<Ui::HorizontalLayoutGroup>();
+    planksRow.SetPadding({Theme::COLLECTION_SPACING, Theme::COLLECTION_SPACING, 0, 0});
+    planksRow.SetSpacing(Theme::COLLECTION_SPACING);
+    shelf.shelvesContainer = planks;
+    SceneObject& tiles = Ui::AddRect(content.Object(), "Tiles").Object();
+    auto& row = tiles.AddComponent<Ui::HorizontalLayoutGroup>();
+    row.SetSpacing(Theme::COLLECTION_SPACING);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildAlignment(TextAnchor::MiddleLeft);
+    tiles.AddComponent<Ui::ContentSizeFitter>(Fit::PreferredSize, Fit::Unconstrained);
+    shelf.zuBooksContainer = tiles;
+    hub.scroll2 = scroll;
+    hub.zuBooks = shelf;
+    return shelf;
+}
+
+}  // namespace StoreScreens

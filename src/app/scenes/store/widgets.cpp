@@ -1,0 +1,133 @@
+#include "app/scenes/store/widgets.h"
+
+#include "engine/io/localization.h"
+#include "engine/text/font.h"
+#include "store/screens/sound/background_music.h"
+
+namespace StoreUi {
+namespace {
+
+constexpr float PANEL_BORDER = 80, BUTTON_BORDER = 70, ICON_SHARE = 0.5f;
+
+const Font* FontFor(Weight weight) {
+    return Font::Find(weight == Weight::Heading ? Theme::HEADING_FONT : Theme::READING_FONT);
+}
+
+}  // namespace
+
+void TermLabel::OnWake() {
+    Service<Localization>().onChange.Add(Bind(this, &TermLabel::Refresh));
+    Refresh();
+}
+
+void TermLabel::Refresh() {
+    if (auto* text = Object().GetComponent<Ui::Text>()) text->SetText(Translate(term));
+}
+
+void Tiling::OnEnable() {
+    Element::OnEnable();
+    OnRectChanged();
+}
+
+void Tiling::OnRectChanged() {
+    const Vec2 size = GetRect().Size();
+    if (auto* picture = Object().GetComponent<Ui::RawImage>())
+        picture->SetUvRect({0, 0, size.x / tileSize, size.y / tileSize});
+}
+
+Ui::Text& Label(SceneObject& parent, std::string_view value, float size, Color color, TextAnchor anchor,
+                Weight weight) {
+    auto& text = Ui::AddRect(parent, "Label").Stretch().Object().AddComponent<Ui::Text>();
+    text.SetText(value);
+    text.SetFont(FontFor(weight));
+    text.SetFontSize(size);
+    text.SetBestFit(static_cast<int>(size * 0.6f), static_cast<int>(size));
+    text.SetColor(color);
+    text.SetAlignment(anchor);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Ui::Text& TermText(SceneObject& parent, std::string term, float size, Color color, TextAnchor anchor, Weight weight) {
+    Ui::Text& text = Label(parent, "", size, color, anchor, weight);
+    text.Object().AddComponent<TermLabel>().term = std::move(term);
+    return text;
+}
+
+Ui::Image& Panel(SceneObject& parent, Color color, std::string name) {
+    auto& image = Ui::AddRect(parent, std::move(name)).Object().AddComponent<Ui::Image>();
+    image.SetSprite(Ui::Sprite::Packaged("ui/panel", Ui::Padding::All(PANEL_BORDER)));
+    image.SetColor(color);
+    return image;
+}
+
+Ui::Image& Picture(SceneObject& parent, std::string_view art, Color color, std::string name) {
+    auto& image = Ui::AddRect(parent, std::move(name)).Object().AddComponent<Ui::Image>();
+    image.SetSprite(Ui::Sprite::Packaged(art));
+    image.SetPreserveAspect(true);
+    image.SetColor(color);
+    return image;
+}
+
+Ui::Button& PillButton(SceneObject& parent, std::string name, Color color, std::string term, Callback<> onClick,
+                       Ref<Ui::Text>* labelText) {
+    SceneObject& object = Ui::AddRect(parent, std::move(name)).Object();
+    auto& image = object.AddComponent<Ui::Image>();
+    image.SetSprite(Ui::Sprite::Packaged("ui/button", Ui::Padding::All(BUTTON_BORDER)));
+    image.SetColor(color);
+    auto& button = object.AddComponent<Ui::Button>();
+    button.onClick.Add(std::move(onClick));
+    AddClick(button);
+    SceneObject& area = Ui::AddRect(object, "Text").Stretch({40, 40, 10, 30}).Object();
+    Ui::Text& label =
+        term.empty() ? Label(area, "", Theme::BUTTON_TEXT_SIZE, Theme::WHITE, TextAnchor::MiddleCenter)
+                     : TermText(area, std::move(term), Theme::BUTTON_TEXT_SIZE, Theme::WHITE, TextAnchor::MiddleCenter);
+    if (labelText) *labelText = label;
+    return button;
+}
+
+Ui::Button& RoundButton(SceneObject& parent, std::string name, Color color, std::string_view icon, Callback<> onClick) {
+    SceneObject& object = Ui::AddRect(parent, std::move(name)).Object();
+    auto& image = object.AddComponent<Ui::Image>();
+    image.SetSprite(Ui::Sprite::Packaged("ui/round"));
+    image.SetColor(color);
+    auto& button = object.AddComponent<Ui::Button>();
+    button.onClick.Add(std::move(onClick));
+    AddClick(button);
+    if (icon.empty()) return button;
+    Ui::Image& picture = Picture(object, icon);
+    picture.GetRectTransform().Stretch({0.5f - ICON_SHARE / 2, 0.5f - ICON_SHARE / 2 + 0.03f},
+                                       {0.5f + ICON_SHARE / 2, 0.5f + ICON_SHARE / 2 + 0.03f});
+    picture.SetRaycastTarget(false);
+    return button;
+}
+
+void AddClick(Ui::Button& button) {
+    button.Object().AddComponent<BookStore::Misc::ButtonSound>().audioClip = AudioClip::Packaged("click");
+}
+
+SceneObject& PopupFrame(BookStore::BasePopup& popup, Vec2 panelSize, Color panelColor) {
+    SceneObject& object = popup.Object();
+    Ui::RectOf(object).Stretch();
+    SceneObject& backdrop = Ui::AddRect(object, "Backdrop").Stretch().Object();
+    backdrop.AddComponent<Ui::Image>().SetColor(Theme::BACKDROP);
+    popup.fadeScreen = backdrop.AddComponent<Ui::CanvasGroup>();
+    Ui::Image& panel = Panel(object, panelColor, "Panel");
+    panel.GetRectTransform().SetSize(panelSize);
+    popup.content = panel.Object();
+    popup.popupSound = AudioClip::Packaged("popup");
+    return panel.Object();
+}
+
+Ui::Button& CloseButton(SceneObject& panel, Callback<> onClick) {
+    Ui::Button& close = RoundButton(panel, "Close", Theme::RED, "ui/icons/close", std::move(onClick));
+    close.GetRectTransform().Place({1, 1}, {-40, -40}, Vec2(Theme::SMALL_ROUND_BUTTON));
+    return close;
+}
+
+Ui::Text& PanelTitle(SceneObject& panel, float height) {
+    SceneObject& area = Ui::AddRect(panel, "Title").Stretch({0, 1}, {1, 1}, {200, 200, 50, -height}).Object();
+    return Label(area, "", Theme::HEADING_SIZE, Theme::INK, TextAnchor::MiddleCenter);
+}
+
+}  // namespace StoreUi

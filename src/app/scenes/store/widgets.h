@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "app/scenes/store/theme.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
+#include "store/screens/popups/base_popup.h"
+
+// The pieces that every screen of the store is built from.
+namespace StoreUi {
+
+/// A label whose text is a term, translated now and after every change of language.
+class TermLabel final : public Component {
+public:
+    std::string term;
+
+private:
+    void OnWake() override;
+    void Refresh();
+};
+
+/// Repeats its raw image's picture at the picture's own size, whatever the shape of the rectangle.
+class Tiling final : public Ui::Element {
+public:
+    float tileSize = 512;
+
+    void OnRectChanged() override;
+
+protected:
+    void OnEnable() override;
+};
+
+enum class Weight { Heading, Reading };
+
+Ui::Text& Label(SceneObject& parent, std::string_view text, float size, Color color, TextAnchor anchor,
+                Weight weight = Weight::Heading);
+/// A label that follows the language.
+Ui::Text& TermText(SceneObject& parent, std::string term, float size, Color color, TextAnchor anchor,
+                   Weight weight = Weight::Heading);
+
+/// A rounded panel, stretched in nine slices.
+Ui::Image& Panel(SceneObject& parent, Color color, std::string name = {});
+Ui::Image& Picture(SceneObject& parent, std::string_view art, Color color = Colors::WHITE, std::string name = {});
+
+/// A long button with a label in the middle; `labelText` gets the label, which follows the language unless the term
+/// is empty.
+Ui::Button& PillButton(SceneObject& parent, std::string name, Color color, std::string term, Callback<> onClick,
+                       Ref<Ui::Text>* labelText = nullptr);
+/// A round button with a white picture in it, unless `icon` is empty.
+Ui::Button& RoundButton(SceneObject& parent, std::string name, Color color, std::string_view icon, Callback<> onClick);
+
+/// Plays the click of the store's buttons.
+void AddClick(Ui::Button& button);
+
+/// The frame of a popup over the whole screen: a dark backdrop that takes every tap, and a panel of that size in
+/// the middle, wired to `popup`. Returns the panel.
+SceneObject& PopupFrame(BookStore::BasePopup& popup, Vec2 panelSize, Color panelColor = Theme::CREAM);
+
+/// A new popup of that class, closed, over the whole of `parent`, with its frame.
+template <class Popup>
+Popup& MakePopup(SceneObject& parent, std::string name, Vec2 panelSize) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    object.SetActive(false);
+    auto& popup = object.AddComponent<Popup>();
+    PopupFrame(popup, panelSize);
+    return popup;
+}
+
+/// A round close button at the panel's top right corner.
+Ui::Button& CloseButton(SceneObject& panel, Callback<> onClick);
+/// A heading across the top of a panel.
+Ui::Text& PanelTitle(SceneObject& panel, float height = 200);
+
+}  // namespace StoreUi
