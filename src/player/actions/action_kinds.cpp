@@ -12,6 +12,7 @@
 #include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
 #include "player/actions/media/audio_action.h"
+#include "player/actions/media/karaoke_action.h"
 #include "player/actions/media/particles_action.h"
 #include "player/actions/media/video_action.h"
 #include "player/actions/media/volume_action.h"
@@ -29,6 +30,7 @@
 #include "player/actions/scene/hint_action.h"
 #include "player/actions/scene/render_order_action.h"
 #include "player/actions/scene/scene_change_actions.h"
+#include "player/actions/scene/text_state_action.h"
 #include "player/actions/touch/drag_action.h"
 #include "player/actions/touch/influence_action.h"
 #include "player/actions/touch/intersection_action.h"
@@ -96,6 +98,8 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"Video", Make<VideoAction>},
     {"Volume", Make<VolumeAction>},
     {"Particle", Make<ParticlesAction>},
+    {"Karaoke", Make<KaraokeAction>},
+    {"UITextState", Make<UITextStateAction>},
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ class BookActionTest : public SwitchTest {
 protected:
     using Strings = std::vector<std::string>;
 
+    /// With the material pool, through which pages draw their pictures and text.
+    BookActionTest();
+
     /// Probes have ids from here on; a probe completes at once when invoked, and the fixture notes its name.
     static constexpr int FIRST_PROBE = 1000;
 
