@@ -58,8 +58,6 @@ protected:
 
     Color32 Middle() { return PixelAtFraction(0.5f, 0.5f); }
     int Live(int node) const { return NodeById(node).Object().GetComponent<ParticleSystem>()->ParticleCount(); }
-    /// How loud the tone is over the next tenth of a second, leaving out what was mixed before now.
-    float Loudness() { return Listen(0.1s).Between(0.05f, 0.1f).LoudnessAt(HIGH); }
 };
 
 TEST_F(MediaActionsTest, AMovieResumesAfterAPauseAndCompletesWhenItEnds) {
@@ -95,20 +93,20 @@ TEST_F(MediaActionsTest, AVolumeFadesTheSoundOfAnAudioActionOrSetsItAtOnce) {
     OpenMedia();
     AudioAction& sound = ActionById<AudioAction>(SOUND);
     Invoke(SOUND, "Start");
-    const float full = Loudness();
+    const float full = Loudness(HIGH);
     EXPECT_GT(full, 0.2f);
     Invoke(FADE, "Start");
     Run(0.5s);
     EXPECT_NEAR(sound.Volume(), 0.625f, 0.05f);
     Run(0.6s);
     EXPECT_EQ(sound.Volume(), 0.25f);
-    EXPECT_NEAR(Loudness(), full / 4, full / 10);
+    EXPECT_NEAR(Loudness(HIGH), full / 4, full / 10);
     EXPECT_EQ(Fired(), (Strings{"5:Start", "5:Complete"}));
 
     Invoke(AT_ONCE, "Start");
     EXPECT_EQ(sound.Volume(), 1);
     EXPECT_EQ(Fired(), (Strings{"6:Start", "6:Complete"}));
-    EXPECT_NEAR(Loudness(), full, full / 10);
+    EXPECT_NEAR(Loudness(HIGH), full, full / 10);
 
     // A fade under a popup waits; one that is stopped leaves the volume where it was.
     Invoke(FADE, "Start");
