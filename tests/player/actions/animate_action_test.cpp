@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "action_test.h"
+#include "book_action_test.h"
 #include "engine/core/random.h"
 #include "player/components/motion/frame_animation_component.h"
 
@@ -164,6 +165,44 @@ TEST_F(AnimateActionTest, LeavingThePageStopsThePlaybackOnItsCompletionFrame) {
     EXPECT_EQ(Shown(), 5);
     Run(1s);
     EXPECT_EQ(Fired(), Strings{"1:Start"});
+}
+
+}  // namespace
+
+namespace {
+
+/// A square frame of side `side` around its node, drawn with the picture "white".
+Table SquareFrame(float side) {
+    const float h = side / 2;
+    return {{"vertices", Vec3Array{{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}}},
+            {"uv0", Vec2Array{{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+            {"indices", List{IntArray{0, 1, 2, 0, 2, 3}}},
+            {"materials", List{Table{{"key", "white"}}}}};
+}
+
+class AnimateInBookTest : public BookActionTest {};
+
+TEST_F(AnimateInBookTest, EachStepOfASequenceShowsTheNextFrameOnThePage) {
+    BookBuilder::Book book("animate-book");
+    book.Add(
+        WithProbes(Page(10, FIRST)
+                       .Add(BookBuilder::Node("flip", 15)
+                                .Component("frame_animation",
+                                           Table{{"frames", List{SquareFrame(2), SquareFrame(8), SquareFrame(4)}}}))
+                       .Add(Probed(BookBuilder::Action("Animate", 2).Object(15).Set("sequence", true), {"Complete"}))));
+    book.AddPicture("white", BookBuilder::Picture(4, 4, {255, 255, 255, 255}));
+    Open(std::move(book));
+    auto lit = [this](Vec3 point) { return PixelAt(ScreenPointOf(point)) != Color32(FIRST); };
+    EXPECT_TRUE(lit({0, 0, 0}));
+    EXPECT_FALSE(lit({1.5f, 0, 0}));
+    Invoke(2, "Start");
+    Step();
+    EXPECT_TRUE(lit({3, 0, 0})) << "the big frame shows";
+    Invoke(2, "Start");
+    Step();
+    EXPECT_TRUE(lit({1.5f, 0, 0}));
+    EXPECT_FALSE(lit({3, 0, 0}));
+    EXPECT_EQ(Fired(), (Strings{"2:Complete", "2:Complete"}));
 }
 
 }  // namespace
