@@ -1,6 +1,7 @@
 #include "player/actions/motion/path_action.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "player/actions/motion/ease_names.h"
 #include "player/actions/scene_tweens.h"
