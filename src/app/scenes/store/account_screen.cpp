@@ -15,8 +15,8 @@ using namespace StoreUi;
 namespace StoreScreens {
 namespace {
 
-constexpr Vec2 PANEL_SIZE{1700, 1340}, BUTTON_SIZE{620, Theme::BUTTON_HEIGHT};
-constexpr float FIELD_HEIGHT = 150, NOTE_HEIGHT = 140, ERROR_HEIGHT = 110, CHECK_BOX = 120;
+constexpr Vec2 PANEL_SIZE{1700, 1340}, BUTTON_SIZE{720, Theme::BUTTON_HEIGHT};
+constexpr float FIELD_HEIGHT = 150, NOTE_HEIGHT = 140, MESSAGE_HEIGHT = 420, ERROR_HEIGHT = 110, CHECK_BOX = 120;
 
 /// One view of the popup: a title over a column of lines, and a row of buttons along the bottom.
 struct View {
@@ -106,7 +106,7 @@ void SignUpView(SceneObject& panel, BookStore::AccountPopup& popup) {
         form.email = EmailField(view.column);
         form.sendNotification = CheckBox(view.column, "News", "send_notification");
     });
-    Button(view, "HaveAccount", Theme::ORANGE, "have_account", Bind(&popup, &BookStore::AccountPopup::ShowSignInView));
+    Button(view, "SignIn", Theme::ORANGE, "sign_in", Bind(&popup, &BookStore::AccountPopup::ShowSignInView));
     Button(view, "Send", Theme::GREEN, "sign_up", Bind(&popup, &BookStore::AccountPopup::SignUp));
     popup.signUpView = view.object;
 }
@@ -122,7 +122,7 @@ void ForgotView(SceneObject& panel, BookStore::AccountPopup& popup) {
 /// What shows once a form has done its work.
 View Outcome(SceneObject& panel, std::string name, std::string titleTerm, std::string messageTerm) {
     const View view = AddView(panel, std::move(name), std::move(titleTerm));
-    Line(view.column, "Message", std::move(messageTerm), 2 * NOTE_HEIGHT, Theme::INK);
+    Line(view.column, "Message", std::move(messageTerm), MESSAGE_HEIGHT, Theme::INK);
     return view;
 }
 
