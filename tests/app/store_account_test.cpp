@@ -4,6 +4,7 @@
 #include "samples/server/account_server.h"
 #include "samples/server/certificate.h"
 #include "store/account/account_manager.h"
+#include "store/analytics.h"
 #include "store/screens/account/account_popup.h"
 #include "store_test.h"
 
@@ -12,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
@@ -72,6 +74,7 @@ protected:
 };
 
 TEST_F(StoreAccountTest, SigningUpSendsTheFormAndSignsTheParentIn) {
+    BookStore::Analytics::SetReportEnabled(true);
     Popup().OpenSignUp();
     Run(0.6s);
     Fill("SignUp/Name", "Anna Maria");
@@ -89,6 +92,7 @@ TEST_F(StoreAccountTest, SigningUpSendsTheFormAndSignsTheParentIn) {
     EXPECT_EQ(Account().GetEmail(), "anna.maria@example.com");
     EXPECT_EQ(StoredKey(), "key-2");
     EXPECT_EQ(accountChanges, 1);
+    EXPECT_THAT(device.Analytics(), Contains(HasSubstr("Tap_settings_reg")));
     EXPECT_THAT(VisibleTexts(), Contains("Thank you! Your password is on its way to your e-mail."));
 
     TapAndSettle("SignedUp/Done");

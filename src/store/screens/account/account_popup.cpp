@@ -4,6 +4,7 @@
 #include "foundation/codecs/json.h"
 #include "foundation/values/data_error.h"
 #include "store/account/account_manager.h"
+#include "store/analytics.h"
 #include "store/book_store.h"
 #include "store/common.h"
 #include "store/screens/account/authentication_view.h"
@@ -39,11 +40,15 @@ void SetShown(const Ref<SceneObject>& view, bool shown) {
 }  // namespace
 
 void AccountPopup::OpenSignIn() {
-    Open(signInView);
+    ResetViews();
+    ShowSignInView();
+    Show(Callback<>());
 }
 
 void AccountPopup::OpenSignUp() {
-    Open(signUpView);
+    ResetViews();
+    ShowSignUpView();
+    Show(Callback<>());
 }
 
 void AccountPopup::OpenSignOut() {
@@ -52,17 +57,12 @@ void AccountPopup::OpenSignOut() {
     Show(Callback<>());
 }
 
-void AccountPopup::Open(const Ref<SceneObject>& view) {
-    ResetViews();
-    Push(view);
-    Show(Callback<>());
-}
-
 void AccountPopup::ShowSignInView() {
     Push(signInView);
 }
 
 void AccountPopup::ShowSignUpView() {
+    Analytics::ReportEvent("Tap_settings_reg");
     Push(signUpView);
 }
 

@@ -43,7 +43,6 @@ public:
     void SignUpComplete();
 
 private:
-    void Open(const Ref<SceneObject>& view);
     void ResetViews();
     void ResetBackButton();
     void Push(const Ref<SceneObject>& view);
