@@ -70,6 +70,31 @@ TEST_F(ParticlesTest, ShotsComeOneIntervalApartAndTheCompletionOneIntervalAfterT
     EXPECT_EQ(Live(), 0) << "no fourth shot";
 }
 
+TEST_F(ParticlesTest, CountsAndRatesBeyondAnyBookAreBoundedAndShotsWithoutAStepComeOncePerFrame) {
+    // Shots of particles that live no time have no interval between them.
+    auto instant = [](float rate) {
+        return Emitter(Table{{"shots", true}, {"count", 10}, {"life_time", Vec2(0, 0)}, {"rate", rate}});
+    };
+    ParticlesComponent& sparks = OpenEmitter(
+        instant(1e12f),
+        {Node("flood", 11).Component("particles", Emitter(Table{{"rate", 1e30f}, {"count", 1'000'000'000}})),
+         Node("five", 12).Component("particles", instant(5))});
+    EXPECT_EQ(ComponentOf<ParticleSystem>(11).main.maxParticles, ParticleSystem::PARTICLE_LIMIT);
+    EXPECT_EQ(ComponentOf<ParticleSystem>(11).emission.rateOverTime, ParticlesComponent::MAX_RATE);
+    EXPECT_EQ(Logged("ask for 1000000000 particles"), 1);
+    EXPECT_EQ(Logged("ask for a rate of"), 2);
+    EXPECT_EQ(sparks.shotsCount, ParticlesComponent::MAX_RATE);
+    sparks.Play(0);
+    Step(3);
+
+    int done = 0;
+    ComponentOf<ParticlesComponent>(12).Play(0, Unowned([&done] { ++done; }));
+    Step(3);
+    EXPECT_EQ(done, 0) << "the first shot comes at once and each other in a frame of its own";
+    Step(2);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(ParticlesTest, ASteadyEmitterStopsAfterItsTimeAndAnotherPlayCancelsTheEarlierTimer) {
     ParticlesComponent& sparks = OpenEmitter(Emitter());
     NodeById(10).SetVisible(false);
