@@ -135,6 +135,26 @@ TEST_F(ParticlesTest, ParticlesFollowAPathBuiltAfterTheirNodeFromWhereEachWasBor
     }
 }
 
+TEST_F(ParticlesTest, AZoneInAnotherBranchOfThePageIsFoundAndEmitsAlongItsPath) {
+    OpenPage(
+        {Node("sky", 20).Add(
+             Node("sparks", 10)
+                 .Component("particles",
+                            Emitter(Table{{"curveZone", 31}, {"emitter_type", "PathZone"}, {"rate", 50.0f}}))),
+         Node("ground", 30)
+             .Add(Node("rail", 31).Component("curvepath", Table{{"vertexes", List{Vec3(0, 0, 0), Vec3(6, 0, 0)}}}))});
+    ParticlesComponent& sparks = ComponentOf<ParticlesComponent>(10);
+    ASSERT_TRUE(sparks.curveZone);
+    sparks.Play(0);
+    Run(0.5s);
+    ASSERT_GT(Live(), 5);
+    for (const Particle& particle : Particles()) {
+        EXPECT_NEAR(particle.position.y, 0, 0.05f);
+        EXPECT_GE(particle.position.x, -0.1f) << "along the path";
+        EXPECT_LE(particle.position.x, 6.1f);
+    }
+}
+
 TEST_F(ParticlesTest, TheShaderFollowsTheSceneKindAndTheBlending) {
     SceneObject& object = SceneObject::Create("sparks");
     ParticlesComponent& loose = object.AddComponent<ParticlesComponent>();
