@@ -69,19 +69,13 @@ protected:
     UITextComponent& Box() { return dynamic_cast<UITextComponent&>(*NodeWith(BOX).meshComponent); }
 
     /// Dark pixels, the text's, within a band of screen rows.
-    static int InkBetween(float bottom, float top) {
-        const Bitmap frame = FramePixels();
-        int ink = 0;
-        for (int y = std::max(0, static_cast<int>(bottom)); y < std::min(frame.Height(), static_cast<int>(top)); ++y) {
-            for (int x = 0; x < frame.Width(); ++x) ink += frame.At(x, y).r < 90 && frame.At(x, y).b < 90;
-        }
-        return ink;
-    }
+    static int InkBetween(float bottom, float top) { return InkOnScreen({0, bottom}, {1e6f, top}); }
 
     /// Dark pixels within a rectangle of the page's world.
-    int InkWithin(Vec2 low, Vec2 high) {
+    int InkWithin(Vec2 low, Vec2 high) { return InkOnScreen(ScreenOf({low, 0}), ScreenOf({high, 0})); }
+
+    static int InkOnScreen(Vec2 from, Vec2 to) {
         const Bitmap frame = FramePixels();
-        const Vec2 from = ScreenOf({low, 0}), to = ScreenOf({high, 0});
         int ink = 0;
         for (int y = std::max(0, static_cast<int>(from.y)); y < std::min(frame.Height(), static_cast<int>(to.y)); ++y) {
             for (int x = std::max(0, static_cast<int>(from.x)); x < std::min(frame.Width(), static_cast<int>(to.x));
