@@ -78,14 +78,18 @@ TEST_F(ParticlesTest, CountsAndRatesBeyondAnyBookAreBoundedAndShotsWithoutAStepC
     ParticlesComponent& sparks = OpenEmitter(
         instant(1e12f),
         {Node("flood", 11).Component("particles", Emitter(Table{{"rate", 1e30f}, {"count", 1'000'000'000}})),
-         Node("five", 12).Component("particles", instant(5))});
+         Node("five", 12).Component("particles", instant(5)),
+         Node("nothing", 13)
+             .Component("particles", Emitter(Table{{"rate", NAN}, {"prewarm", true}, {"life_time", Vec2(NAN, NAN)}}))});
     EXPECT_EQ(ComponentOf<ParticleSystem>(11).main.maxParticles, ParticleSystem::PARTICLE_LIMIT);
     EXPECT_EQ(ComponentOf<ParticleSystem>(11).emission.rateOverTime, ParticlesComponent::MAX_RATE);
     EXPECT_EQ(Logged("ask for 1000000000 particles"), 1);
     EXPECT_EQ(Logged("ask for a rate of"), 2);
     EXPECT_EQ(sparks.shotsCount, ParticlesComponent::MAX_RATE);
     sparks.Play(0);
+    ComponentOf<ParticlesComponent>(13).Play(0);
     Step(3);
+    EXPECT_EQ(ComponentOf<ParticleSystem>(13).ParticleCount(), 0) << "a rate that is no number emits nothing";
 
     int done = 0;
     ComponentOf<ParticlesComponent>(12).Play(0, Unowned([&done] { ++done; }));

@@ -41,7 +41,7 @@ void ParticlesComponent::Initialize() {
 // The rate sets the work of every frame, and of every shot, so a rate no child could tell from a lower one is lowered.
 float ParticlesComponent::ReadRate() const {
     const float rate = data.GetFloat("rate", 1);
-    if (rate <= MAX_RATE) return rate;
+    if (!(rate > MAX_RATE)) return rate;  // NaN too: the emission takes it for none
     Log::Warning("The particles at {} ask for a rate of {}; they use {}", Where(), rate, MAX_RATE);
     return MAX_RATE;
 }
