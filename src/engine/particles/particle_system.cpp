@@ -61,7 +61,7 @@ void ParticleSystem::Prewarm(float seconds) {
     Clear();
     state = State::Stopped;
     Play();
-    const int steps = std::min(static_cast<int>(std::ceil(std::max(seconds, 0.0f) / PREWARM_STEP)), MAX_PREWARM_STEPS);
+    const int steps = std::min(ToInt(std::ceil(std::max(seconds, 0.0f) / PREWARM_STEP)), MAX_PREWARM_STEPS);
     for (int i = 0; i < steps; ++i) Advance(std::min(PREWARM_STEP, seconds - i * PREWARM_STEP));
     state = State::Paused;
 }
@@ -135,7 +135,7 @@ void ParticleSystem::EmitInCycle(float seconds) {
         if (burst.time >= cycleTime && burst.time < cycleTime + seconds) Emit(burst.count);
     }
     unemitted += std::max(emission.rateOverTime, 0.0f) * seconds;
-    const int due = static_cast<int>(std::min(unemitted + ROUNDING, static_cast<float>(PARTICLE_LIMIT)));
+    const int due = ToInt(std::min(unemitted + ROUNDING, static_cast<float>(PARTICLE_LIMIT)));
     unemitted -= static_cast<float>(due);
     Emit(due);
 }

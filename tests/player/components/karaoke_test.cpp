@@ -99,6 +99,86 @@ TEST_F(KaraokeTest, TheWordThatIsHeardLightsUpAndTheCompletionRunsOnceAtTheEnd) 
     EXPECT_EQ(completions, 1);
 }
 
+/// Each word of the sentence is narrated as a tone of its own, so the mix tells which word is being heard.
+class HeardWordTest : public KaraokeTest, public testing::WithParamInterface<float> {
+protected:
+    static constexpr float HERTZ[] = {300, 500, 700};
+    static constexpr int NONE = -1;
+
+    /// The sentence narrated in Opus, played at `pitch`.
+    void OpenNarration(float pitch) {
+        std::vector<float> narration;
+        for (size_t word = 0; word < SENTENCE.size(); ++word) {
+            narration.resize(static_cast<size_t>(SENTENCE[word].from * RATE));
+            const std::vector<float> tone = B::ToneSamples(HERTZ[word], SENTENCE[word].to - SENTENCE[word].from);
+            narration.insert(narration.end(), tone.begin(), tone.end());
+        }
+        narration.resize(narration.size() + RATE / 2);
+        sentence = B::SetKaraoke(SENTENCE, PICTURE, 40);
+        OpenPage({B::Node("words", WORDS)
+                      .Component("mesh", B::KaraokeLook("words", QUAD, INK))
+                      .Component("audio", Table{{"key", "narration"}, {"pitch", pitch}})
+                      .Component("karaoke", B::KaraokeRecord(sentence->timings, GOLD))},
+                 [&](B::Book& book) {
+                     book.AddPicture("words", sentence->picture);
+                     book.AddSound("narration", narration, B::SoundFormat::Opus);
+                 });
+    }
+
+    /// The word whose tone is in the mix of one frame, at `pitch`; `NONE` in silence.
+    static int HeardIn(const Samples& frame, float pitch) {
+        int loudest = NONE;
+        float loudness = 0.1f;
+        for (int word = 0; word < static_cast<int>(std::size(HERTZ)); ++word) {
+            const float level = frame.LoudnessAt(HERTZ[word] * pitch);
+            if (level > loudness) loudest = word, loudness = level;
+        }
+        return loudest;
+    }
+
+    /// Follows `frames` frames of narration: the word heard in each and the word lit after it.
+    void Follow(int frames, float pitch) {
+        for (int k = 0; k < frames && Narration().IsPlaying(); ++k) {
+            heard.push_back(HeardIn(Listen(FRAME), pitch));
+            lit.push_back(static_cast<int>(Range().x));
+        }
+    }
+
+    /// Frames whose lit word is heard neither in them nor in a neighbouring frame.
+    std::vector<size_t> Mismatches() const {
+        std::vector<size_t> wrong;
+        for (size_t k = 0; k < lit.size(); ++k) {
+            const size_t before = k > 0 ? k - 1 : k, after = std::min(k + 1, lit.size() - 1);
+            if (lit[k] != heard[before] && lit[k] != heard[k] && lit[k] != heard[after]) wrong.push_back(k);
+        }
+        return wrong;
+    }
+
+    static constexpr int RATE = 48000;
+    std::vector<int> heard, lit;
+};
+
+TEST_P(HeardWordTest, TheLitWordIsTheOneBeingHeardAlsoAfterAPause) {
+    const float pitch = GetParam();
+    OpenNarration(pitch);
+    Narration().Play(false);
+    Follow(static_cast<int>(0.6f / pitch * 60), pitch);
+    ASSERT_EQ(lit.back(), 1) << "\"owl\" is being said";
+
+    Narration().Pause();
+    EXPECT_LT(Listen(0.5s).Loudness(), 0.01f) << "a paused narration is silent";
+    EXPECT_EQ(Range().x, 1) << "and holds its word";
+    Narration().UnPause();
+    Follow(5 * 60, pitch);
+
+    EXPECT_THAT(Mismatches(), testing::IsEmpty()) << testing::PrintToString(heard) << "\n"
+                                                  << testing::PrintToString(lit);
+    for (int word : {0, 1, 2}) EXPECT_THAT(lit, testing::Contains(word)) << "word " << word << " is lit";
+    EXPECT_THAT(lit, testing::Contains(NONE)) << "nothing is lit in the gap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, HeardWordTest, testing::Values(1.0f, 1.5f));
+
 TEST_F(KaraokeTest, AWordLightsByItselfOrWithEveryWordBeforeIt) {
     struct Case {
         KaraokeComponent::HighlightType type;

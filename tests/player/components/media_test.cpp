@@ -2,6 +2,7 @@
 
 #include "components_fixture.h"
 #include "engine/core/frame.h"
+#include "engine/io/files.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/video/video_player.h"
 #include "movie_maker.h"
@@ -150,6 +151,44 @@ TEST_F(MediaTest, APauseBeforeTheMovieIsReadyCancelsThePlayAndAPauseResumesWhere
     video.Play();
     Run(0.2s);
     EXPECT_THAT(PixelAtWorld({0, 0}), IsColor(ORANGE, TOLERANCE)) << "after a stop it starts again";
+}
+
+TEST_F(MediaTest, NoSoundOutlivesItsPage) {
+    OpenPage({Node("voice", 10).Component("audio", Table{{"key", "narration"}}),
+              Node("screen", 11).Component("video", Table{{"key", "intro"}, {"width", 40.0f}, {"height", 30.0f}})},
+             [this](BookBuilder::Book& book) {
+                 book.AddSound("narration", BookBuilder::ToneSamples(440, 5), BookBuilder::SoundFormat::Opus);
+                 WriteMovie(folder.Path("intro.mov"), {.shots = {{Color32(ORANGE), 5}}, .toneHertz = 880});
+                 book.Add(Page(PAGE + 1, SECOND));
+             });
+    VideoComponent& video = ComponentOf<VideoComponent>(11);
+    ASSERT_TRUE(RunUntil([&] { return video.IsReady(); }, 5s));
+    ComponentOf<AudioComponent>(10).Play(false);
+    video.Play();
+    const Samples both = Listen(0.5s);
+    ASSERT_GT(both.LoudnessAt(440), 0.1f) << "the narration is heard";
+    ASSERT_GT(both.LoudnessAt(880), 0.05f) << "and the movie's sound";
+
+    player.NextPage();
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(PAGE + 1));
+    EXPECT_LT(Listen(0.5s).Loudness(), 0.001f) << "mid-narration and mid-movie, the turned page is silent";
+}
+
+TEST_F(MediaTest, AMovieThatCannotBeOpenedSaysWhyAndStallsNothingElse) {
+    OpenPage({Node("voice", 10).Component("audio", Table{{"key", "narration"}}),
+              Node("screen", 11).Component("video", Table{{"key", "intro"}, {"width", 40.0f}, {"height", 30.0f}})},
+             [this](BookBuilder::Book& book) {
+                 book.AddSound("narration", BookBuilder::ToneSamples(440, 2));
+                 Files::Write(folder.Path("intro.mov"), AsBytes(std::string_view("only words, no pictures")));
+             });
+    VideoComponent& video = ComponentOf<VideoComponent>(11);
+    video.Play();
+    ComponentOf<AudioComponent>(10).Play(false);
+    EXPECT_GT(Listen(0.5s).LoudnessAt(440), 0.1f) << "the page plays on";
+    EXPECT_EQ(Logged("intro.mov cannot be played"), 1);
+    EXPECT_FALSE(video.IsReady());
+    EXPECT_EQ(PixelAtWorld({0, 0}), BACKGROUND) << "nothing is shown in the movie's place";
 }
 
 TEST_F(MediaTest, MoviesOfThisMachineAreFileAddresses) {

@@ -140,4 +140,23 @@ TEST_F(MotionTest, AShortPathHasNoSegmentsAndNoRibbon) {
     EXPECT_FALSE(NodeById(10).meshComponent) << "the ribbon is not the node's mesh";
 }
 
+TEST_F(MotionTest, SmoothingStopsAtItsBoundAndSegmentsOfNoLengthGiveTheirPoint) {
+    OpenPage({Node("scribble", 10)
+                  .Component("curvepath", Path(List{Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(8, 0, 0)}, 1'000'000'000)),
+              Node("stutter", 11)
+                  .Component("curvepath", Path(List{Vec3(1, 1, 0), Vec3(1, 1, 0), Vec3(3, 1, 0), Vec3(3, 1, 0)})),
+              Node("still", 12).Component("curvepath", Path(List{Vec3(2, 2, 0), Vec3(2, 2, 0)}, 3))});
+    const CurvePathComponent& scribble = ComponentOf<CurvePathComponent>(10);
+    EXPECT_LE(scribble.curves.size(), CurvePathComponent::MAX_POINTS);
+    EXPECT_NEAR(scribble.LineLength(), 8, 1e-3f) << "a straight line stays one";
+    EXPECT_EQ(Logged("asks for 999999999 passes of smoothing"), 1);
+
+    const CurvePathComponent& stutter = ComponentOf<CurvePathComponent>(11);
+    EXPECT_EQ(stutter.GetPointAt(0), Vec3(1, 1, 0));
+    EXPECT_EQ(stutter.GetPointAt(1), Vec3(2, 1, 0));
+    EXPECT_EQ(stutter.GetPointAt(2), Vec3(3, 1, 0));
+    const CurvePathComponent& still = ComponentOf<CurvePathComponent>(12);
+    for (float d : {0.0f, 1.0f}) EXPECT_EQ(still.GetPointAt(d), Vec3(2, 2, 0)) << d;
+}
+
 }  // namespace

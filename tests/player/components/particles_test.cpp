@@ -70,6 +70,35 @@ TEST_F(ParticlesTest, ShotsComeOneIntervalApartAndTheCompletionOneIntervalAfterT
     EXPECT_EQ(Live(), 0) << "no fourth shot";
 }
 
+TEST_F(ParticlesTest, CountsAndRatesBeyondAnyBookAreBoundedAndShotsWithoutAStepComeOncePerFrame) {
+    // Shots of particles that live no time have no interval between them.
+    auto instant = [](float rate) {
+        return Emitter(Table{{"shots", true}, {"count", 10}, {"life_time", Vec2(0, 0)}, {"rate", rate}});
+    };
+    ParticlesComponent& sparks = OpenEmitter(
+        instant(1e12f),
+        {Node("flood", 11).Component("particles", Emitter(Table{{"rate", 1e30f}, {"count", 1'000'000'000}})),
+         Node("five", 12).Component("particles", instant(5)),
+         Node("nothing", 13)
+             .Component("particles", Emitter(Table{{"rate", NAN}, {"prewarm", true}, {"life_time", Vec2(NAN, NAN)}}))});
+    EXPECT_EQ(ComponentOf<ParticleSystem>(11).main.maxParticles, ParticleSystem::PARTICLE_LIMIT);
+    EXPECT_EQ(ComponentOf<ParticleSystem>(11).emission.rateOverTime, ParticlesComponent::MAX_RATE);
+    EXPECT_EQ(Logged("ask for 1000000000 particles"), 1);
+    EXPECT_EQ(Logged("ask for a rate of"), 2);
+    EXPECT_EQ(sparks.shotsCount, ParticlesComponent::MAX_RATE);
+    sparks.Play(0);
+    ComponentOf<ParticlesComponent>(13).Play(0);
+    Step(3);
+    EXPECT_EQ(ComponentOf<ParticleSystem>(13).ParticleCount(), 0) << "a rate that is no number emits nothing";
+
+    int done = 0;
+    ComponentOf<ParticlesComponent>(12).Play(0, Unowned([&done] { ++done; }));
+    Step(3);
+    EXPECT_EQ(done, 0) << "the first shot comes at once and each other in a frame of its own";
+    Step(2);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(ParticlesTest, ASteadyEmitterStopsAfterItsTimeAndAnotherPlayCancelsTheEarlierTimer) {
     ParticlesComponent& sparks = OpenEmitter(Emitter());
     NodeById(10).SetVisible(false);
@@ -107,6 +136,26 @@ TEST_F(ParticlesTest, ParticlesFollowAPathBuiltAfterTheirNodeFromWhereEachWasBor
         ASSERT_EQ(births[i].w, 1);
         EXPECT_NEAR(particle.position.x - births[i].x, 6 * particle.Age(), 0.2f);
         EXPECT_NEAR(particle.position.y, births[i].y, 1e-3f);
+    }
+}
+
+TEST_F(ParticlesTest, AZoneInAnotherBranchOfThePageIsFoundAndEmitsAlongItsPath) {
+    OpenPage(
+        {Node("sky", 20).Add(
+             Node("sparks", 10)
+                 .Component("particles",
+                            Emitter(Table{{"curveZone", 31}, {"emitter_type", "PathZone"}, {"rate", 50.0f}}))),
+         Node("ground", 30)
+             .Add(Node("rail", 31).Component("curvepath", Table{{"vertexes", List{Vec3(0, 0, 0), Vec3(6, 0, 0)}}}))});
+    ParticlesComponent& sparks = ComponentOf<ParticlesComponent>(10);
+    ASSERT_TRUE(sparks.curveZone);
+    sparks.Play(0);
+    Run(0.5s);
+    ASSERT_GT(Live(), 5);
+    for (const Particle& particle : Particles()) {
+        EXPECT_NEAR(particle.position.y, 0, 0.05f);
+        EXPECT_GE(particle.position.x, -0.1f) << "along the path";
+        EXPECT_LE(particle.position.x, 6.1f);
     }
 }
 

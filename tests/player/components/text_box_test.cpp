@@ -1,5 +1,6 @@
 #include "engine/collision/box_collider.h"
 #include "engine/core/services.h"
+#include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "player/components/motion/scroll_button_component.h"
 #include "player/components/text/ui_text_component.h"
@@ -18,6 +19,12 @@ const char* const STORY =
     "fields to count the stars, and every morning she told the sleepy hedgehog how many there had been. One night "
     "a cloud hid them all, and the owl had nothing to tell. So the hedgehog told her a story instead, and that is "
     "the story you are reading now, little one. Good night.";
+
+const char* const RUSSIAN_STORY =
+    "Жила-была маленькая сова в дупле старого дуба на краю леса. Каждую ночь она летала над полями и считала "
+    "звёзды, а каждое утро рассказывала сонному ёжику, сколько их было. Однажды ночью туча спрятала все звёзды, и "
+    "сове нечего было рассказать. Тогда ёжик сам рассказал ей сказку, и это та самая сказка, которую ты сейчас "
+    "читаешь, малыш. Спокойной ночи.";
 
 Table TextRecord(const char* content = STORY) {
     return {{"content", content},
@@ -62,15 +69,77 @@ protected:
     UITextComponent& Box() { return dynamic_cast<UITextComponent&>(*NodeWith(BOX).meshComponent); }
 
     /// Dark pixels, the text's, within a band of screen rows.
-    static int InkBetween(float bottom, float top) {
+    static int InkBetween(float bottom, float top) { return InkOnScreen({0, bottom}, {1e6f, top}); }
+
+    /// Dark pixels within a rectangle of the page's world.
+    int InkWithin(Vec2 low, Vec2 high) { return InkOnScreen(ScreenOf({low, 0}), ScreenOf({high, 0})); }
+
+    static int InkOnScreen(Vec2 from, Vec2 to) {
         const Bitmap frame = FramePixels();
         int ink = 0;
-        for (int y = std::max(0, static_cast<int>(bottom)); y < std::min(frame.Height(), static_cast<int>(top)); ++y) {
-            for (int x = 0; x < frame.Width(); ++x) ink += frame.At(x, y).r < 90 && frame.At(x, y).b < 90;
+        for (int y = std::max(0, static_cast<int>(from.y)); y < std::min(frame.Height(), static_cast<int>(to.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(from.x)); x < std::min(frame.Width(), static_cast<int>(to.x));
+                 ++x) {
+                ink += frame.At(x, y).r < 90 && frame.At(x, y).b < 90;
+            }
         }
         return ink;
     }
 };
+
+class StoryTest : public TextBoxTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StoryTest, TheStoryWrapsScrollsClipsExpandsAndResizes) {
+    Table record = TextRecord(GetParam());
+    record.Set("expand_speed", 0);
+    UITextComponent& box = OpenBox(record);
+    Step();
+    // The card spans ±9.6555 by ±5.5555 and its text area ±8.2 by ±4.1.
+    EXPECT_GT(InkWithin({-8.2f, -4.1f}, {8.2f, 4.1f}), 1500) << "the story shows on its card";
+    EXPECT_EQ(InkWithin({-20, -15}, {-8.3f, 15}) + InkWithin({8.3f, -15}, {20, 15}), 0) << "every line wraps";
+    EXPECT_EQ(InkWithin({-9.6f, -5.5f}, {9.6f, -4.2f}) + InkWithin({-9.6f, 4.2f}, {9.6f, 5.5f}), 0)
+        << "and the lines beyond the area are cut off";
+    ASSERT_GT(box.maxValue, 0);
+
+    const int topInk = InkWithin({-8.2f, 3}, {8.2f, 4.1f});
+    box.SetProgress(1, true);
+    Step();
+    EXPECT_NE(InkWithin({-8.2f, 3}, {8.2f, 4.1f}), topInk) << "scrolled to the end, other lines show";
+    EXPECT_GT(InkWithin({-8.2f, -4.1f}, {8.2f, 4.1f}), 1000);
+
+    const float range = box.maxValue;
+    box.IncreaseTextSize();
+    EXPECT_GT(box.maxValue, range) << "larger letters need more lines";
+
+    box.SetIsExpanded(true);
+    Step();
+    // The expanded card is 600 by 400 around (16.4, -10.25), far right of the small one.
+    EXPECT_GT(InkWithin({10, -18}, {28, -3}), 1500);
+    EXPECT_EQ(InkWithin({-20, 6}, {20, 15}), 0) << "the small card has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoryTest, testing::Values(STORY, RUSSIAN_STORY));
+
+TEST_F(TextBoxTest, AnUnknownFontFallsBackToThePlayersFirstAndTheLogSaysSo) {
+    const Font* headings = Font::Find("Comfortaa");
+    player.fonts.emplace_back(std::shared_ptr<Font>(), const_cast<Font*>(headings));
+    Table record = TextRecord("Hi");
+    record.Set("font", "Papyrus");
+    EXPECT_EQ(OpenBox(record).GetFont(), headings);
+    EXPECT_EQ(Logged("Font not found: \"Papyrus\""), 1);
+}
+
+TEST_F(TextBoxTest, SizesAndTextBeyondAnyPageAreCutWithALogLine) {
+    std::string endless;
+    for (int k = 0; k < 60; ++k) endless += STORY;
+    Table record = TextRecord(endless.c_str());
+    record.Set("font_size_max", 1'000'000'000);
+    UITextComponent& box = OpenBox(record);
+    EXPECT_LT(box.GetMesh()->VertexCount(), UITextComponent::MAX_VERTICES) << box.GetMesh()->VertexCount();
+    EXPECT_EQ(Logged("more than a text box holds"), 1);
+    EXPECT_EQ(box.fontSizeMax, UITextComponent::MAX_FONT_SIZE);
+    EXPECT_EQ(Logged("asks for a \"font_size_max\" of 1000000000"), 1);
+}
 
 TEST_F(TextBoxTest, TextIsLaidOutOnItsCardAndCutAtTheBottomOfItsArea) {
     UITextComponent& box = OpenBox();

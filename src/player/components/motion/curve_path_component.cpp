@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "foundation/values/data_error.h"
 #include "player/tree/node.h"
@@ -50,7 +51,12 @@ void CurvePathComponent::Prepare() {
 std::vector<Vec3> CurvePathComponent::MakeSmoothCurve() const {
     if (isSmoothed || smoothness < 2) return vertexes;
     std::vector<Vec3> list = vertexes;
-    for (int pass = 1; pass < smoothness; ++pass) {
+    for (int pass = 0; pass < smoothness - 1; ++pass) {
+        if (pass == MAX_PASSES || list.size() * 2 + 1 > MAX_POINTS) {
+            Log::Warning("The curve path at {} asks for {} passes of smoothing; it stops after {}",
+                         node ? node->Path() : Object().Name(), smoothness - 1, pass);
+            break;
+        }
         std::vector<Vec3> out;
         out.reserve(list.size() * 2 + 1);
         for (size_t k = 0; k + 1 < list.size(); ++k) {

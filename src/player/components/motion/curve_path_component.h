@@ -12,6 +12,10 @@ class CurvePathComponent final : public MeshComponent {
 public:
     /// Half the ribbon's width, along each of x and y.
     static constexpr float RIBBON_HALF_WIDTH = 0.01f;
+    /// Smoothing doubles the points at every pass, so it stops after this many passes, or before it would make more
+    /// than this many points. A few passes already look round.
+    static constexpr int MAX_PASSES = 20;
+    static constexpr size_t MAX_POINTS = 100'000;
 
     /// One straight segment of the path.
     struct Curve {

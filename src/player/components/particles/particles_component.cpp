@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -21,16 +22,32 @@ namespace {
 constexpr int MAX_BURST = 65535;
 /// A shot interval is this far from the shortest life to the longest.
 constexpr float SHOT_SPACING = 0.75f;
+/// The wait for the next frame's shot when shots have no interval: any frame is longer.
+constexpr float NEXT_FRAME_WAIT = 1e-4f;
 
 int ParticleLimit(int count) {
     return std::clamp(count, 0, ParticleSystem::PARTICLE_LIMIT);
 }
+
+static_assert(ParticlesComponent::MAX_RATE <= MAX_BURST, "a steady emitter's start burst is its rate");
 
 }  // namespace
 
 void ParticlesComponent::Initialize() {
     MeshComponent::Initialize();
     playing = false;
+}
+
+// The rate sets the work of every frame, and of every shot, so a rate no child could tell from a lower one is lowered.
+float ParticlesComponent::ReadRate() const {
+    const float rate = data.GetFloat("rate", 1);
+    if (!(rate > MAX_RATE)) return rate;  // NaN too: the emission takes it for none
+    Log::Warning("The particles at {} ask for a rate of {}; they use {}", Where(), rate, MAX_RATE);
+    return MAX_RATE;
+}
+
+std::string ParticlesComponent::Where() const {
+    return node ? node->Path() : Object().Name();
 }
 
 std::string ParticlesComponent::GetShaderName(const Table& record) const {
@@ -106,13 +123,18 @@ void ParticlesComponent::ConfigureShape() {
 
 void ParticlesComponent::ConfigureEmission() {
     ParticleSystem::Main& main = particleSystem->main;
-    main.maxParticles = ParticleLimit(data.Get<int>("count", 100));
+    const int count = data.Get<int>("count", 100);
+    if (count > ParticleSystem::PARTICLE_LIMIT) {
+        Log::Warning("The particles at {} ask for {} particles; they have {}", Where(), count,
+                     ParticleSystem::PARTICLE_LIMIT);
+    }
+    main.maxParticles = ParticleLimit(count);
     main.simulationSpace = ParticleSystem::Space::World;
     const Vec2 life = data.Get<Vec2>("life_time", Vec2(1, 1));
     minLifeTime = life.x;
     maxLifeTime = life.y;
     shots = data.Get<bool>("shots");
-    const float rate = data.GetFloat("rate", 1);
+    const float rate = ReadRate();
     ParticleSystem::Emission& emission = particleSystem->emission;
     if (shots) {
         shotsCount = ToInt(std::ceil(rate));
@@ -246,6 +268,12 @@ void ParticlesComponent::Play(float time, Callback<> onComplete) {
 }
 
 void ParticlesComponent::Shoot(int count, float remaining, Callback<> onComplete) {
+    auto again = [this, &count, &remaining, &onComplete](float wait) {
+        Tween::Delay(
+            wait, Bind(this, [this, count, remaining, done = std::move(onComplete)] { Shoot(count, remaining, done); }))
+            .Start(this);
+    };
+    if (std::exchange(lastShotFrame, Time::FrameCount()) == Time::FrameCount()) return again(NEXT_FRAME_WAIT);
     particleSystem->Emit(shotsParticles);
     bool more = true;
     if (remaining > 0) {
@@ -257,9 +285,7 @@ void ParticlesComponent::Shoot(int count, float remaining, Callback<> onComplete
         more = more && count > 0;
     }
     if (more) {
-        Tween::Delay(shotsStep, Bind(this, [this, count, remaining,
-                                            done = std::move(onComplete)] { Shoot(count, remaining, done); }))
-            .Start(this);
+        again(std::max(shotsStep, NEXT_FRAME_WAIT));
     } else if (onComplete) {
         Tween::Delay(shotsStep, std::move(onComplete)).Start(this);
     }

@@ -30,6 +30,8 @@ public:
     /// Outside 3D scenes, an emitter turned about its vertical axis faces the other way: its particles turn half round.
     static constexpr float TURNED_ANGLE = 180;
     static constexpr const char* COMPLETE_TAG = "complete";
+    /// Particles a second, or shots of a play, far beyond what a page can show.
+    static constexpr int MAX_RATE = 50'000;
     static constexpr const char* DEFAULT_TEXTURE = "Textures/default_particle";
 
     void Initialize() override;
@@ -63,6 +65,8 @@ public:
     bool shots = false;
     int shotsCount = 0, shotsParticles = 0;
     float shotsStep = 0;
+    /// The frame of the last shot: shots with no step between them come one a frame, not all at once.
+    int64_t lastShotFrame = -1;
     float impulse = 0;
     bool isPointShape = false;
 
@@ -77,6 +81,9 @@ private:
 
     void ConfigureShape();
     void ConfigureEmission();
+    float ReadRate() const;
+    /// The node's place in the book, for the log.
+    std::string Where() const;
     void ConfigureOverLifetime();
     /// Finds the path of a node id among the project's references; null when there is none.
     CurvePathComponent* FindPath(int nodeId) const;

@@ -60,16 +60,25 @@ void UITextComponent::Initialize() {
 }
 
 void UITextComponent::ReadFontSizes() {
-    const int read = data.GetInt("font_size");
-    fontSizeMin = data.GetInt("font_size_min", read);
-    fontSizeMax = data.GetInt("font_size_max", 50);
-    fontSizeStep = data.GetInt("font_size_step", 2);
+    const int read = ReadFontSize("font_size", 0);
+    fontSizeMin = ReadFontSize("font_size_min", read);
+    fontSizeMax = ReadFontSize("font_size_max", 50);
+    fontSizeStep = ReadFontSize("font_size_step", 2);
     fontSize = ClampSize(read, fontSizeMin, fontSizeMax);
-    const int expandRead = data.GetInt("expand_font_size", fontSize);
-    expandFontSizeMin = data.GetInt("expand_font_size_min", fontSizeMin);
-    expandFontSizeMax = data.GetInt("expand_font_size_max", fontSizeMax);
-    expandFontSizeStep = data.GetInt("expand_font_size_step", fontSizeStep);
+    const int expandRead = ReadFontSize("expand_font_size", fontSize);
+    expandFontSizeMin = ReadFontSize("expand_font_size_min", fontSizeMin);
+    expandFontSizeMax = ReadFontSize("expand_font_size_max", fontSizeMax);
+    expandFontSizeStep = ReadFontSize("expand_font_size_step", fontSizeStep);
     expandFontSize = ClampSize(expandRead, expandFontSizeMin, expandFontSizeMax);
+}
+
+// The size of letters sets the work of laying them out, so a size no page could show is brought down to one it can.
+int UITextComponent::ReadFontSize(const char* key, int otherwise) const {
+    const int read = data.GetInt(key, otherwise);
+    if (read <= MAX_FONT_SIZE) return read;
+    Log::Warning("The text box at {} asks for a \"{}\" of {}; it uses {}", node ? node->Path() : Object().Name(), key,
+                 read, MAX_FONT_SIZE);
+    return MAX_FONT_SIZE;
 }
 
 // A box whose font is missing still shows its text, in the player's reading font, so that a child is never left with

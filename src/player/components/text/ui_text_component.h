@@ -33,6 +33,8 @@ public:
     static constexpr int BACKGROUND_VERTICES = 36;
     /// The mesh holds fewer vertices than this; longer text is cut.
     static constexpr int MAX_VERTICES = 65000;
+    /// Font sizes and steps are bounded by this many layout units, a few times a whole page's height.
+    static constexpr int MAX_FONT_SIZE = 5000;
     static constexpr const char* FADE_TAG = "fade";
     /// Clip-fade values: a hard cut at the edge, and a visible fade toward it.
     static constexpr float HARD_EDGE = 1000, SOFT_EDGE = 15;
@@ -87,6 +89,8 @@ public:
     std::vector<Vec3> initialVertices;
     int expandFontSize = 0, expandFontSizeMin = 0, expandFontSizeMax = 50, expandFontSizeStep = 2;
     bool hasExpandBackground = false;
+    /// The log says once of a text cut at the vertex limit, not at every rebuild.
+    bool cutLogged = false;
     Vec4 expandPadding;
     /// The expanded box's top-left corner from the node, y pointing down.
     Vec2 expandPosition;
@@ -123,6 +127,7 @@ private:
     /// The expanded layout's offset from the node, in local units: (x, -y) of its centre.
     Vec2 ExpandedOffset() const;
     void ReadFontSizes();
+    int ReadFontSize(const char* key, int otherwise) const;
     void FindFont(std::string_view name);
     float RenderScale() const;
     /// Lays the text out, unless nothing changed since the last time.

@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "engine/collision/box_collider.h"
 #include "engine/core/log.h"
@@ -84,8 +85,9 @@ void UITextComponent::GenerateText(const TextSettings& settings) {
 Vec2 UITextComponent::AppendTextVertices(Mesh& target, float scale, Vec2 delta) {
     std::span<const GlyphQuad> quads = cachedTextGenerator().Quads();
     if (quads.size() > static_cast<size_t>(MAX_QUADS)) {
-        Log::Warning("The text at {} needs {} letters, more than a text box holds; it stops after {}",
-                     node ? node->Path() : Object().Name(), quads.size(), MAX_QUADS);
+        if (!std::exchange(cutLogged, true))
+            Log::Warning("The text at {} needs {} letters, more than a text box holds; it stops after {}",
+                         node ? node->Path() : Object().Name(), quads.size(), MAX_QUADS);
         quads = quads.first(MAX_QUADS);
     }
     float top = LOWEST, bottom = HIGHEST;
