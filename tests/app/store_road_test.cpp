@@ -1,6 +1,8 @@
 // The tests are built with the address sanitizer, whose allocator tells how much is held.
 #include <sanitizer/allocator_interface.h>
 
+#include <filesystem>
+
 #include "builder/library/first_book.h"
 #include "builder/site/store_site.h"
 #include "engine/core/random.h"
@@ -53,9 +55,18 @@ protected:
         Hub()->preferences->prefs.Set("signup_to_save_books_offered", true);
     }
 
-    /// Ends the program and starts it again on the same folders, against the server at `url`.
-    void StartAgain(const std::string& url) {
+    /// Ends the program and starts it again on the same folders, against the server at `url`. A killed program
+    /// leaves its folders as they were at that moment, without what it would have written on its way out.
+    void StartAgain(const std::string& url, bool killed = false) {
+        namespace fs = std::filesystem;
+        const TempFolder disk;
+        const auto copyOptions = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        if (killed) fs::copy(device.home.Path(), disk.Path(), copyOptions);
         Restart({1024, 768});
+        if (killed) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(device.home.Path())) fs::remove_all(entry);
+            fs::copy(disk.Path(), device.home.Path(), copyOptions);
+        }
         Service<Configuration>().contentUrl = url;
         Service<Configuration>().storeId = "road";
         RegisterScenes(Service<Scenes>());
@@ -110,7 +121,7 @@ protected:
     std::string outcome;
 };
 
-TEST_F(StoreRoadTest, ADownloadCutCancelledOrEndedWithTheProgramResumesToTheSameBook) {
+TEST_F(StoreRoadTest, ADownloadCutCancelledOrKilledWithTheProgramResumesToTheSameBook) {
     Publish(3 * MIB);
     OpenStore();
     const std::string first = "bytes=0-1048575", second = "bytes=1048576-2097151";
@@ -142,13 +153,13 @@ TEST_F(StoreRoadTest, ADownloadCutCancelledOrEndedWithTheProgramResumesToTheSame
     ExpectTheSameBook();
     EXPECT_THAT(ChunkRanges(), Not(Contains(first)));
 
-    // The program ends in the middle of a chunk; the next start goes on where the file ends.
+    // The program is killed in the middle of a chunk; the next start goes on where the file ends.
     Hub()->assetsManager->DeleteBook(Book());
     HoldTheSecondChunk();
     Begin();
     ASSERT_TRUE(RunUntil([] { return PartialSize() == MIB; }, 60s));
     Run(0.2s);
-    StartAgain(server.Url());
+    StartAgain(server.Url(), true);
     server.SetFaults(nullptr);
     EXPECT_TRUE(Hub()->assetsManager->IsPartiallyDownloaded(*Book()));
     ChunkRanges();
