@@ -18,19 +18,15 @@ namespace {
 constexpr const char* SUFFIXES[] = {"", "@2x", "@3x"};
 constexpr IntVec2 COVER{300, 400}, SCREEN{640, 360}, TILE{680, 300};
 
-Color32 Hex(uint32_t rgb) {
-    return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
-}
-
 /// A cheerful picture: a coloured page with a sun over a hill.
 Bytes Scenery(IntVec2 size, uint32_t color) {
-    Picture picture(size.x, size.y, Hex(color));
+    Picture picture(size.x, size.y, Color::Hex(color));
     Bitmap& bitmap = picture.Pixels();
     for (int x = 0; x < size.x; ++x) {
         const int hill = int(size.y * (0.3f + 0.08f * std::sin(x * 6.0f / size.x)));
-        for (int y = 0; y < hill; ++y) bitmap.At(x, y) = Hex(0x5DBB63);
+        for (int y = 0; y < hill; ++y) bitmap.At(x, y) = Color::Hex(0x5DBB63);
     }
-    picture.Disc({size.x * 0.7f, size.y * 0.72f}, size.y * 0.14f, Hex(0xFFE066));
+    picture.Disc({size.x * 0.7f, size.y * 0.72f}, size.y * 0.14f, Color::Hex(0xFFE066));
     return picture.Encode(ImageFormat::Png);
 }
 
