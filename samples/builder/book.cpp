@@ -43,6 +43,14 @@ Book& Book::AddPicture(const std::string& key, const Picture& picture, ImageForm
     return AddFile(key + ExtensionOf(format), picture.Encode(format));
 }
 
+Book& Book::AddJigsaw(const std::string& type, const JigsawCut& cut) {
+    AddFile(JigsawTableKey(type) + ".bor", BOR::Encode(cut.table));
+    for (std::size_t i = 0; i < cut.atlases.size(); ++i) {
+        AddPicture(JigsawAtlasKey(type, static_cast<int>(i)), Picture(cut.atlases[i]));
+    }
+    return *this;
+}
+
 Book& Book::AddSound(const std::string& key, std::span<const float> samples, SoundFormat format) {
     return AddFile(key + ExtensionOf(format), EncodeSound(samples, format));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/jigsaw_cut.h"
 #include "builder/media.h"
 #include "builder/records.h"
 
@@ -32,6 +33,8 @@ public:
     /// Writes the picture as `key` and the format's extension.
     Book& AddPicture(const std::string& key, const Picture& picture, ImageFormat format = ImageFormat::Png);
     Book& AddSound(const std::string& key, std::span<const float> samples, SoundFormat format = SoundFormat::Wav);
+    /// The piece table and atlases of a jigsaw cut, under the keys that a jigsaw popup of `type` reads.
+    Book& AddJigsaw(const std::string& type, const JigsawCut& cut);
     /// Moves files added before into the bundle file "<name>.bundle", which "groups" lists.
     Book& Bundle(const std::string& name, const std::vector<std::string>& members);
 

@@ -19,6 +19,7 @@ const char* ExtensionOf(SoundFormat format);
 class Picture {
 public:
     Picture(int width, int height, Color32 background);
+    explicit Picture(Bitmap pixels) : bitmap(std::move(pixels)) {}
 
     Picture& Rectangle(IntVec2 corner, IntVec2 size, Color32 color);
     Picture& Disc(Vec2 centre, float radius, Color32 color);

@@ -1,16 +1,28 @@
-// Serves a folder as a content server until it is told to stop. Its first line of output is its address.
+// Serves a folder as a content server until it is told to stop. Its first line of output is its address. Given a
+// file name as well, it also runs the account and review services over HTTPS, writes the certificate that they use
+// to that file, and prints their addresses on the next two lines.
 
 #include <fmt/core.h>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include "engine/io/files.h"
+#include "samples/server/account_server.h"
+#include "samples/server/certificate.h"
 #include "samples/server/content_server.h"
+#include "samples/server/review_server.h"
+
+namespace {
+
+constexpr int REVIEW_PORT = 3002;
+
+}  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 2 || !Files::IsFolder(argv[1])) {
-        fmt::print(stderr, "usage: sample_server FOLDER\n");
+    if ((argc != 2 && argc != 3) || !Files::IsFolder(argv[1])) {
+        fmt::print(stderr, "usage: sample_server FOLDER [CERTIFICATE_FILE]\n");
         return 2;
     }
     // Blocked before any thread starts, so that only `sigwait` sees them.
@@ -21,6 +33,15 @@ int main(int argc, char** argv) try {
 
     const SampleServer::ContentServer server(argv[1]);
     fmt::print("{}\n", server.Url());
+    std::unique_ptr<SampleServer::AccountServer> accounts;
+    std::unique_ptr<SampleServer::ReviewServer> reviews;
+    if (argc == 3) {
+        const SampleServer::Certificate certificate;
+        certificate.Write(argv[2]);
+        accounts = std::make_unique<SampleServer::AccountServer>(certificate);
+        reviews = std::make_unique<SampleServer::ReviewServer>(certificate, REVIEW_PORT);
+        fmt::print("{}\n{}\n", accounts->Url(), reviews->Url());
+    }
     std::fflush(stdout);
     int received = 0;
     return sigwait(&stopSignals, &received);

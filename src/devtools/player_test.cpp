@@ -63,11 +63,6 @@ Ui::Text* ChildText(SceneObject& button, int child) {
 
 void PlayerTest::OnStart() {
     Application::SetTargetFrameRate(FRAME_RATE);
-    HideContents();
-    SetActive(uiBook, false);
-    SetActive(uiGo, false);
-    if (fadeScreen) fadeScreen->Object().SetActive(false);
-    if (player) player->locale = locale;
     Service<FrameEvents>().onPause.Add(Bind(this, &PlayerTest::OnPause));
     Service<FrameEvents>().onQuit.Add(Bind(this, &PlayerTest::SaveBookState));
     OpenLocalBook();
@@ -86,7 +81,13 @@ void PlayerTest::SetLanguage(std::string value) {
     if (player) player->locale = locale;
 }
 
+// Starts afresh, so that reopening from the loading panel leaves nothing of it over the book.
 void PlayerTest::OpenLocalBook() {
+    HideContents();
+    SetActive(uiBook, false);
+    SetActive(uiGo, false);
+    if (fadeScreen) fadeScreen->Object().SetActive(false);
+    if (player) player->locale = locale;
     Log::Info("Book folder: {}", localBookFolder);
     Open(std::string(LOCAL_BOOK_ID), localBookFolder, Bind(this, [this] {
              SetActive(uiGo, true);

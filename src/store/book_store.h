@@ -15,6 +15,7 @@ class Player;
 namespace BookStore {
 
 class AccountManager;
+class AccountPopup;
 class AlertFeedbackPopup;
 class AlertPopup;
 class AlertQuestionPopup;
@@ -57,6 +58,8 @@ public:
     Ref<SceneObject> storeCanvas;
     Ref<TopMenu> defaultMenu, deletingMenu, zuMenu;
     Ref<BasePopup> settingsPopup;
+    /// The account's forms, which the settings page opens.
+    Ref<AccountPopup> accountPopup;
     Ref<ParentsGatePopup> parentsGatePopup;
     Ref<BuyBookPopup> buyBookPopup;
     Ref<AlertPopup> alertPopup;

@@ -2,7 +2,6 @@
 #include "app/scenes/register_scenes.h"
 #include "builder/book.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/controls/button.h"
 #include "foundation/prefs/prefs.h"
 #include "player/player.h"
 #include "player/tree/scene.h"
@@ -51,7 +50,7 @@ TEST_F(PlayerTestSceneTest, OpensTheBookAndJumpsToAnySceneFromTheContents) {
     EXPECT_TRUE(Shows("Sunset"));
     EXPECT_TRUE(Shows("<color=#c0c000>Quiz</color>"));
     // The page's own buttons are taken by its scene button's id.
-    FindObject("Contents/20")->GetComponent<Ui::Button>()->onClick();
+    TapObject("Contents/20");
     EXPECT_FALSE(Shows("Sunset"));
     ASSERT_TRUE(RunUntil([] { return !Player()->loading; }));
     EXPECT_EQ(CurrentName(), "Sunset (Scene2D)");
@@ -68,9 +67,10 @@ TEST_F(PlayerTestSceneTest, UnloadingKeepsTheReadingStateForTheNextOpening) {
     EXPECT_EQ(state.Get<int>("current-page-index", -1), 1);
 
     // With no book id typed, loading opens the converter output again, where it was left.
-    FindObject("LoadPanel/Main")->GetComponent<Ui::Button>()->onClick();
+    TapObject("LoadPanel/Main");
     ASSERT_TRUE(RunUntil(BookBarShown));
     EXPECT_EQ(CurrentName(), "Sunset (Scene2D)");
+    EXPECT_FALSE(FindObject("LoadPanel"));
 }
 
 }  // namespace

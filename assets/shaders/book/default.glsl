@@ -22,7 +22,13 @@ uniform sampler2D _MainTex;
 uniform float _SoftDistance;
 
 void main() {
-    outColor = color * texture(_MainTex, uv);
+    vec4 picture = texture(_MainTex, uv);
+#ifdef WHITE
+    // Only the picture's shape, in the vertex colour: the jigsaw's white guide.
+    outColor = vec4(color.rgb, color.a * picture.a);
+#else
+    outColor = color * picture;
+#endif
 #ifdef SOFT
     outColor.a *= clamp((SceneDepth() - FragmentDepth()) / max(_SoftDistance, 1e-4), 0.0, 1.0);
 #endif

@@ -68,7 +68,7 @@ Book FirstBook() {
 }
 
 Book OwlBook(const OwlDay& day) {
-    constexpr int MENU = 100, MORNING = 200, NOON = 300, EVENING = 400, POPUP = 500;
+    constexpr int MENU = 100, MORNING = 200, NOON = 300, EVENING = 400, POPUP = 500, JIGSAW = 600;
     Book book(day.uuid);
     book.Set("name", day.name).Set("locales", List{day.locale});
 
@@ -87,7 +87,31 @@ Book OwlBook(const OwlDay& day) {
                  .Add(Node("Sun", SUN_NODE).At({-13.5f, 6.5f, -1}).Component("mesh", QuadLook("sun", {7, 7})))
                  .Add(Action("TapTween", TAP).Object(SUN_NODE).AutoStart().Set("animate", true).On("Start", OPEN))
                  .Add(Action("Popup", OPEN).Set("scene", POPUP)));
-    book.Add(Page("Evening", EVENING, "evening").Set("transition", "screen_flip"));
+    // Tapping the evening owl opens a jigsaw of the morning.
+    constexpr int OWL_NODE = EVENING + 5, OWL_TAP = EVENING + 6, OPEN_JIGSAW = EVENING + 7;
+    book.Add(
+        Page("Evening", EVENING, "evening")
+            .Set("transition", "screen_flip")
+            .Add(Node("Owl", OWL_NODE).At({6, -2, -1}).Component("mesh", QuadLook("owl", {6, 6})))
+            .Add(Action("TapTween", OWL_TAP).Object(OWL_NODE).AutoStart().Set("animate", true).On("Start", OPEN_JIGSAW))
+            .Add(Action("Popup", OPEN_JIGSAW).Set("scene", JIGSAW)));
+    book.Add(Scene("Morning puzzle", "popup", JIGSAW)
+                 .Set("popup", "jigsaw")
+                 .Set("jigsaw_type", "morning")
+                 .Set("jigsaw_atlas_count", 1)
+                 .Set("image", "morning")
+                 .Set("pick_audio", "pick")
+                 .Set("match_audio", "match")
+                 .Set("rotation_audio", "miss")
+                 .Add(CameraNode(JIGSAW + 1))
+                 .Add(Node("POPUP_CLOSE", JIGSAW + 3)
+                          .At({BUTTON_X, -BUTTON_Y, -1})
+                          .RenderOrder(1)
+                          .Component("button", Button("POPUP_CLOSE", "close", "close-pressed", BUTTON_SIZE))));
+    book.AddJigsaw("morning", CutJigsaw(4, 3));
+    book.AddSound("pick", ToneSamples(660, 0.08))
+        .AddSound("match", ToneSamples(880, 0.2))
+        .AddSound("miss", ToneSamples(330, 0.15));
 
     book.Add(Scene("Owl says hello", "popup", POPUP)
                  .Set("popup", "custom")

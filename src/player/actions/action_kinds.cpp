@@ -12,10 +12,16 @@
 #include "player/actions/flow/timer_action.h"
 #include "player/actions/group_action.h"
 #include "player/actions/media/audio_action.h"
+#include "player/actions/media/karaoke_action.h"
+#include "player/actions/media/particles_action.h"
+#include "player/actions/media/video_action.h"
+#include "player/actions/media/volume_action.h"
+#include "player/actions/motion/animate_action.h"
 #include "player/actions/motion/animator_action.h"
 #include "player/actions/motion/camera_action.h"
 #include "player/actions/motion/glow_action.h"
 #include "player/actions/motion/hide_show_action.h"
+#include "player/actions/motion/path_action.h"
 #include "player/actions/motion/transform_action.h"
 #include "player/actions/popup_actions.h"
 #include "player/actions/scene/change_scene_action.h"
@@ -24,6 +30,7 @@
 #include "player/actions/scene/hint_action.h"
 #include "player/actions/scene/render_order_action.h"
 #include "player/actions/scene/scene_change_actions.h"
+#include "player/actions/scene/text_state_action.h"
 #include "player/actions/touch/drag_action.h"
 #include "player/actions/touch/influence_action.h"
 #include "player/actions/touch/intersection_action.h"
@@ -86,6 +93,13 @@ const std::unordered_map<std::string_view, Maker> KINDS = {
     {"Swipe", Make<SwipeAction>},
     {"Audio", Make<AudioAction>},
     {"TapTween", Make<TapAction>},
+    {"Animate", Make<AnimateAction>},
+    {"Path", Make<PathAction>},
+    {"Video", Make<VideoAction>},
+    {"Volume", Make<VolumeAction>},
+    {"Particle", Make<ParticlesAction>},
+    {"Karaoke", Make<KaraokeAction>},
+    {"UITextState", Make<UITextStateAction>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/values/table.h"
 #include "player/actions/popup_actions.h"
+#include "player/minigames/jigsaw/jigsaw_popup.h"
 #include "player/minigames/match_game/match_game_popup.h"
 #include "player/minigames/maze/maze_popup.h"
 #include "player/minigames/pipe/pipe_popup.h"
@@ -23,10 +24,8 @@ BasePopup& Make(SceneObject& object) {
 
 /// The scene's "popup" and the component it adds. A new game is one line here.
 const std::unordered_map<std::string_view, Maker> KINDS = {
-    {"custom", Make<CustomPopup>},
-    {"match_game", Make<MatchGamePopup>},
-    {"maze", Make<MazePopup>},
-    {"pipe", Make<PipePopup>},
+    {"custom", Make<CustomPopup>}, {"jigsaw", Make<JigsawPopup>}, {"match_game", Make<MatchGamePopup>},
+    {"maze", Make<MazePopup>},     {"pipe", Make<PipePopup>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "player/hud/popup_canvas.h"
 #include "player/minigames/board_scaler.h"
+#include "player/minigames/jigsaw/jigsaw_template.h"
 #include "player/minigames/match_game/match_game.h"
 #include "player/minigames/maze/maze.h"
 #include "player/minigames/pipe/pipe.h"
@@ -57,10 +58,11 @@ void BuildMaze(SceneObject& object) {
 }  // namespace
 
 void BuildGameBoards(PopupCanvas& canvas) {
+    if (SceneObject* object = canvas.jigsaw) Jigsaw::BuildJigsaw(*object);
     if (SceneObject* object = canvas.matchGame) BuildMatchGame(*object);
     if (SceneObject* object = canvas.pipe) BuildPipe(*object);
     if (SceneObject* object = canvas.maze) BuildMaze(*object);
-    for (SceneObject* object : {canvas.matchGame.Get(), canvas.pipe.Get(), canvas.maze.Get()}) {
+    for (SceneObject* object : {canvas.jigsaw.Get(), canvas.matchGame.Get(), canvas.pipe.Get(), canvas.maze.Get()}) {
         if (object) object->SetActive(false);
     }
 }

@@ -27,6 +27,14 @@ void RegisterPicture(BasePopup& popup, const Value& key, TexturePtr& field) {
     if (key.Is<std::string_view>()) Register(popup, key.Text(), field);
 }
 
+void RegisterTexture(BasePopup& popup, std::string_view key, TexturePtr& field) {
+    Register(popup, key, field);
+}
+
+void RegisterBytes(BasePopup& popup, std::string_view key, Bytes& field) {
+    Register(popup, key, field);
+}
+
 SceneObject* BoardObject(const BasePopup& popup, Ref<SceneObject> PopupCanvas::* board) {
     const Player* player = popup.scene ? popup.scene->player.Get() : nullptr;
     const PopupCanvas* canvas = player ? player->popupCanvas.Get() : nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/bytes.h"
 #include "engine/render/texture.h"
 #include "foundation/values/value.h"
 #include "player/hud/popup_canvas.h"
@@ -19,6 +20,11 @@ class BasePopup;
 void RegisterSound(BasePopup& popup, const Value& entry, std::shared_ptr<AudioClip>& field);
 /// For a picture named by a plain string; nothing for another kind of value.
 void RegisterPicture(BasePopup& popup, const Value& key, TexturePtr& field);
+
+/// For a picture under a key of the popup's own making.
+void RegisterTexture(BasePopup& popup, std::string_view key, TexturePtr& field);
+/// For a data file, whose bytes arrive whole; they are empty once released.
+void RegisterBytes(BasePopup& popup, std::string_view key, Bytes& field);
 
 /// The object of the player's popup canvas that carries a game's board, such as `&PopupCanvas::pipe`; null before
 /// the popup has a player with a popup canvas.

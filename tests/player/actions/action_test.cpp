@@ -47,7 +47,7 @@ Scene& ActionTest::Play(List actions, List nodes) {
     List all = List::New();
     for (const Value& action : actions) all.Add(action);
     for (const Value& probe : probes) all.Add(probe);
-    Table page{{"id", PAGE_ID}, {"type", "scene2d"}, {"actions", all}};
+    Table page{{"id", PAGE_ID}, {"type", pageType}, {"actions", all}};
     if (nodes) page.Set("nodes", nodes);
     BaseBehaviour& root = SceneObject::Create("Root").AddComponent<BaseBehaviour>();
     project = &root.CreateChild<Project>(Table{{"uuid", "book"}, {"scenes", List{page}}});

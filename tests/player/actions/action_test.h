@@ -42,6 +42,8 @@ protected:
 
     BookPlayer::Project* project = nullptr;
     BookPlayer::Scene* scene = nullptr;
+    /// The page's "type" as the book format names it.
+    const char* pageType = "scene2d";
 
 private:
     List probes = List::New();

@@ -45,9 +45,6 @@ protected:
         Open(std::move(book));
     }
 
-    /// How loud the tone is over the next tenth of a second, leaving out what was mixed before now.
-    float Loudness(float hertz) { return Listen(0.1s).Between(0.05f, 0.1f).LoudnessAt(hertz); }
-
     AudioAction& Audio(int id) const { return ActionById<AudioAction>(id); }
 };
 

@@ -5,7 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
 #include "player/components/camera_component.h"
+#include "player/render/material_pool.h"
 #include "support/ui.h"
+
+BookActionTest::BookActionTest() {
+    player.materialPool = &root.AddComponent<BookPlayer::MaterialPool>();
+}
 
 BookBuilder::Action BookActionTest::Probed(BookBuilder::Action action, const std::vector<std::string>& words) {
     for (const std::string& word : words) {

@@ -13,6 +13,9 @@ class BookActionTest : public SwitchTest {
 protected:
     using Strings = std::vector<std::string>;
 
+    /// With the material pool, through which pages draw their pictures and text.
+    BookActionTest();
+
     /// Probes have ids from here on; a probe completes at once when invoked, and the fixture notes its name.
     static constexpr int FIRST_PROBE = 1000;
 
@@ -38,6 +41,8 @@ protected:
     Vec2 ScreenPointOf(Vec3 world) const;
     /// The world point of the current scene at that fraction of the view (0 to 1 along each axis), at z = 0.
     Vec3 WorldPointAt(Vec2 viewport) const;
+    /// How loud a tone of `hertz` is over the next tenth of a second, leaving out what was mixed before now.
+    float Loudness(float hertz) { return Listen(0.1s).Between(0.05f, 0.1f).LoudnessAt(hertz); }
     /// Taps the middle of a node.
     void TapNode(int id) { Tap(ScreenPointOf(NodeById(id).Object().Position())); }
 

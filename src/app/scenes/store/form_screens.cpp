@@ -14,24 +14,7 @@ namespace StoreScreens {
 namespace {
 
 constexpr Vec2 FORM_SIZE{1700, 1320}, GIFT_SIZE{1600, 1300}, SEND_SIZE{560, Theme::BUTTON_HEIGHT};
-constexpr float FIELD_HEIGHT = 150, MESSAGE_HEIGHT = 330, BORDER_WIDTH = 10;
-
-/// A white field with a red frame that shows while it is wrong.
-Ui::InputField& Field(SceneObject& column, std::string name, float height, Ref<SceneObject>& border) {
-    SceneObject& object = Ui::AddRect(column, std::move(name)).Object();
-    object.AddComponent<Ui::LayoutElement>().SetMinSize({0, height});
-    object.AddComponent<Ui::Image>().SetSprite(Ui::Sprite::Packaged("ui/panel", Ui::Padding::All(60)));
-    Ui::Image& frame = Panel(object, Theme::RED, "Border");
-    frame.GetRectTransform().Stretch(Ui::Padding::All(-BORDER_WIDTH));
-    frame.Object().SetAsFirstSibling();
-    frame.SetRaycastTarget(false);
-    frame.Object().SetActive(false);
-    border = frame.Object();
-    auto& field = object.AddComponent<Ui::InputField>();
-    SceneObject& view = Ui::AddRect(object, "View").Stretch({50, 50, 30, 30}).Object();
-    field.SetTextComponent(Label(view, "", Theme::BODY_SIZE, Theme::INK, TextAnchor::UpperLeft, Weight::Reading));
-    return field;
-}
+constexpr float FIELD_HEIGHT = 150, MESSAGE_HEIGHT = 330;
 
 }  // namespace
 
@@ -48,9 +31,9 @@ BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::Boo
     auto& layout = column.AddComponent<Ui::VerticalLayoutGroup>();
     layout.SetSpacing(40);
     layout.SetChildForceExpandHeight(false);
-    popup.nameField = Field(column, "Name", FIELD_HEIGHT, popup.nameBorder);
-    popup.emailField = Field(column, "Email", FIELD_HEIGHT, popup.emailBorder);
-    popup.messageField = Field(column, "Review", MESSAGE_HEIGHT, popup.messageBorder);
+    popup.nameField = TextField(column, "Name", FIELD_HEIGHT, "", &popup.nameBorder);
+    popup.emailField = TextField(column, "Email", FIELD_HEIGHT, "", &popup.emailBorder);
+    popup.messageField = TextField(column, "Review", MESSAGE_HEIGHT, "", &popup.messageBorder);
     popup.messageField->SetMultiline(true);
     Ui::Button& send =
         PillButton(panel, "Send", Theme::GREEN, "ok", Bind(&popup, &BookStore::AlertFeedbackPopup::OnSend));

@@ -1,5 +1,6 @@
 #include "app/scenes/store/screens.h"
 #include "store/edition/zu_buy_book_popup.h"
+#include "store/screens/account/account_popup.h"
 #include "store/screens/popups/alert_feedback_popup.h"
 #include "store/screens/popups/alert_popup.h"
 #include "store/screens/popups/gift_popup.h"
@@ -15,6 +16,7 @@ void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
     hub.feedbackPopup = FeedbackPopup(canvas, hub);
     hub.alertQuestionPopup = QuestionPopup(canvas, hub);
     hub.alertRateQuestionPopup = RatePopup(canvas, hub);
+    hub.accountPopup = AccountPopup(canvas, hub);
     // The gate and the messages stand over the popups that call them.
     hub.parentsGatePopup = ParentsGate(canvas, hub);
     hub.alertPopup = AlertPopup(canvas, hub);

@@ -5,6 +5,7 @@
 class ZuBuyBookPopup;
 
 namespace BookStore {
+class AccountPopup;
 class AlertFeedbackPopup;
 class AlertPopup;
 class AlertQuestionPopup;
@@ -31,6 +32,8 @@ BookStore::AlertQuestionPopup& QuestionPopup(SceneObject& canvas, BookStore::Boo
 BookStore::AlertQuestionPopup& RatePopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub);
+/// Opened from the settings page; it stands over it.
+BookStore::AccountPopup& AccountPopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::ParentsGatePopup& ParentsGate(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::DeleteBookPopup& DeletePopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::BuyBookPopup& DetailPopup(SceneObject& canvas, BookStore::BookStore& hub);

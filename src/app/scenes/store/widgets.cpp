@@ -2,6 +2,7 @@
 
 #include "engine/io/localization.h"
 #include "engine/text/font.h"
+#include "engine/ui/layout/layout_element.h"
 #include "store/screens/sound/background_music.h"
 
 namespace StoreUi {
@@ -100,6 +101,32 @@ Ui::Button& RoundButton(SceneObject& parent, std::string name, Color color, std:
                                        {0.5f + ICON_SHARE / 2, 0.5f + ICON_SHARE / 2 + 0.03f});
     picture.SetRaycastTarget(false);
     return button;
+}
+
+Ui::InputField& TextField(SceneObject& column, std::string name, float height, std::string hint,
+                          Ref<SceneObject>* border) {
+    constexpr float CORNER = 60, BORDER_WIDTH = 10;
+    constexpr Ui::Padding INSIDE{50, 50, 30, 30};
+    SceneObject& object = Ui::AddRect(column, std::move(name)).Object();
+    object.AddComponent<Ui::LayoutElement>().SetMinSize({0, height});
+    object.AddComponent<Ui::Image>().SetSprite(Ui::Sprite::Packaged("ui/panel", Ui::Padding::All(CORNER)));
+    if (border) {
+        Ui::Image& frame = Panel(object, Theme::RED, "Border");
+        frame.GetRectTransform().Stretch(Ui::Padding::All(-BORDER_WIDTH));
+        frame.Object().SetAsFirstSibling();
+        frame.SetRaycastTarget(false);
+        frame.Object().SetActive(false);
+        *border = frame.Object();
+    }
+    auto& field = object.AddComponent<Ui::InputField>();
+    if (!hint.empty()) {
+        SceneObject& hintArea = Ui::AddRect(object, "Hint").Stretch(INSIDE).Object();
+        field.SetPlaceholder(&TermText(hintArea, std::move(hint), Theme::BODY_SIZE, Theme::GREY, TextAnchor::UpperLeft,
+                                       Weight::Reading));
+    }
+    SceneObject& view = Ui::AddRect(object, "View").Stretch(INSIDE).Object();
+    field.SetTextComponent(Label(view, "", Theme::BODY_SIZE, Theme::INK, TextAnchor::UpperLeft, Weight::Reading));
+    return field;
 }
 
 void AddClick(Ui::Button& button) {

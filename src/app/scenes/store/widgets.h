@@ -4,6 +4,7 @@
 
 #include "app/scenes/store/theme.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
 #include "store/screens/popups/base_popup.h"
@@ -50,6 +51,11 @@ Ui::Button& PillButton(SceneObject& parent, std::string name, Color color, std::
                        Ref<Ui::Text>* labelText = nullptr);
 /// A round button with a white picture in it, unless `icon` is empty.
 Ui::Button& RoundButton(SceneObject& parent, std::string name, Color color, std::string_view icon, Callback<> onClick);
+
+/// A white text field of that height for a column's layout, with a hint that shows while it is empty unless `hint`
+/// is empty. `border`, when given, gets a red frame around the field, hidden until the field is found wrong.
+Ui::InputField& TextField(SceneObject& column, std::string name, float height, std::string hint = {},
+                          Ref<SceneObject>* border = nullptr);
 
 /// Plays the click of the store's buttons.
 void AddClick(Ui::Button& button);

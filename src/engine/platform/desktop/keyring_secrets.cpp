@@ -14,9 +14,13 @@ public:
     void Write(const std::string& name, const std::string& secret) {
         g_autoptr(GError) error = nullptr;
         const std::string label = fmt::format("{} ({})", application, name);
-        secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), quitting.get(),
-                                   &error, NAME, name.c_str(), nullptr);
-        if (error) Log::Warning("No keyring takes \"{}\", which is held for this run only: {}", name, error->message);
+        const bool kept = secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                                     quitting.get(), &error, NAME, name.c_str(), nullptr);
+        // A prompt to unlock the keyring that is dismissed refuses without an error.
+        if (!kept) {
+            Log::Warning("No keyring takes \"{}\", which is held for this run only: {}", name,
+                         error ? error->message : "the keyring stayed locked");
+        }
     }
 
     std::optional<std::string> Read(const std::string& name) {
