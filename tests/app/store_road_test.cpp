@@ -2,6 +2,7 @@
 #include <sanitizer/allocator_interface.h>
 
 #include <filesystem>
+#include <map>
 
 #include "builder/library/first_book.h"
 #include "builder/site/store_site.h"
@@ -91,13 +92,20 @@ protected:
         return outcome;
     }
 
+    /// The files under a folder, by their paths in it.
+    static std::map<std::string, Bytes> FilesUnder(const std::string& folder) {
+        namespace fs = std::filesystem;
+        std::map<std::string, Bytes> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files[fs::relative(entry, folder)] = Files::Read(entry.path());
+        }
+        return files;
+    }
+
     /// Every file of the book, byte for byte, and nothing else.
     void ExpectTheSameBook() {
         ASSERT_TRUE(Hub()->assetsManager->IsBookDownloaded(*Book()));
-        EXPECT_EQ(Files::List(Folder()), Files::List(book.Path()));
-        for (const std::string& name : Files::List(book.Path())) {
-            EXPECT_TRUE(Files::Read(Folder() + "/" + name) == Files::Read(book.Path() + "/" + name)) << name;
-        }
+        EXPECT_TRUE(FilesUnder(Folder()) == FilesUnder(book.Path()));
         EXPECT_FALSE(Files::Exists(Folder() + ".zip"));
     }
 

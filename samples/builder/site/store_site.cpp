@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <stdexcept>
 
+#include "builder/book.h"
 #include "builder/media.h"
 #include "engine/io/files.h"
 #include "foundation/codecs/bor.h"
-#include "foundation/device/zip_plugin.h"
 
 namespace BookBuilder {
 namespace {
@@ -74,7 +76,7 @@ StoreSite& StoreSite::Add(ListedCollection collection) {
     return *this;
 }
 
-const ListedBook& StoreSite::Book(int id) const {
+const ListedBook& StoreSite::Listed(int id) const {
     const auto found = std::ranges::find(books, id, &ListedBook::id);
     if (found == books.end()) throw std::invalid_argument(fmt::format("the store lists no book {}", id));
     return *found;
@@ -148,16 +150,25 @@ std::vector<std::string> StoreSite::ArchiveNames(const ListedBook& book) {
 }
 
 void StoreSite::WriteArchives(const std::string& store, int id, const std::vector<std::string>& files) const {
-    // An archive of nothing would not be written at all.
-    if (files.empty()) throw std::invalid_argument(fmt::format("the archives of book {} would be empty", id));
-    Files::CreateFolder(store + "/files");
-    for (const std::string& name : ArchiveNames(Book(id))) ZipPlugin::Zip(store + "/files/" + name, files);
+    std::map<std::string, Bytes> members;
+    for (const std::string& file : files) members[Files::NameOf(file)] = Files::Read(file);
+    WriteArchives(store, id, members);
+}
+
+void StoreSite::WriteArchives(const std::string& store, int id, const std::map<std::string, Bytes>& members) const {
+    if (members.empty()) throw std::invalid_argument(fmt::format("the archives of book {} would be empty", id));
+    const Bytes archive = PackZip(members);
+    for (const std::string& name : ArchiveNames(Listed(id))) Files::Write(store + "/files/" + name, archive);
 }
 
 void StoreSite::WriteBookArchives(const std::string& store, int id, const std::string& bookFolder) const {
-    std::vector<std::string> files;
-    for (const std::string& name : Files::List(bookFolder)) files.push_back(bookFolder + "/" + name);
-    WriteArchives(store, id, files);
+    namespace fs = std::filesystem;
+    std::map<std::string, Bytes> members;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bookFolder)) {
+        if (!entry.is_regular_file()) continue;
+        members[fs::relative(entry.path(), bookFolder).generic_string()] = Files::Read(entry.path().string());
+    }
+    WriteArchives(store, id, members);
 }
 
 }  // namespace BookBuilder

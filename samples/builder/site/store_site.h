@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/bytes.h"
 #include "foundation/values/table.h"
 
 namespace BookBuilder {
@@ -46,13 +48,15 @@ public:
     StoreSite& Add(ListedCollection collection);
 
     const std::vector<ListedBook>& Books() const { return books; }
-    const ListedBook& Book(int id) const;
+    const ListedBook& Listed(int id) const;
 
     Table Catalogue() const;
     /// Writes the catalogue and the pictures into `store`, the store's folder on the server.
     void Write(const std::string& store) const;
     /// Packs `files` as each archive of the book, under "files/" of `store`.
     void WriteArchives(const std::string& store, int id, const std::vector<std::string>& files) const;
+    /// The same with the archive's members given by their paths in it.
+    void WriteArchives(const std::string& store, int id, const std::map<std::string, Bytes>& members) const;
     /// Zips a book folder, without an enclosing folder, as each archive of the book.
     void WriteBookArchives(const std::string& store, int id, const std::string& bookFolder) const;
 

@@ -62,7 +62,8 @@ void WriteLibrary(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // A flag such as --help is no folder to write into.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
