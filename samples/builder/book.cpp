@@ -115,27 +115,33 @@ void Book::Write(const std::string& folder, DataFile format) const {
 }
 
 Bytes PackBundle(const std::map<std::string, Bytes>& members) {
+    std::map<std::string, Bytes> stored;
+    for (const auto& [name, bytes] : members) stored[MEMBER_FOLDER + name] = bytes;
+    return PackZip(stored);
+}
+
+Bytes PackZip(const std::map<std::string, Bytes>& members) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
     zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-    if (!archive) throw std::runtime_error(std::string("no bundle could be made: ") + zip_error_strerror(&error));
+    if (!archive) throw std::runtime_error(std::string("no archive could be made: ") + zip_error_strerror(&error));
     zip_source_keep(buffer);
     for (const auto& [name, bytes] : members) {
         zip_source_t* member = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, (MEMBER_FOLDER + name).c_str(), member, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(archive, name.c_str(), member, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(member);
             zip_discard(archive);
             zip_source_free(buffer);
-            throw std::runtime_error("the bundle could not take " + name);
+            throw std::runtime_error("the archive could not take " + name);
         }
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);
         zip_source_free(buffer);
-        throw std::runtime_error("the bundle could not be written");
+        throw std::runtime_error("the archive could not be written");
     }
     Bytes packed;
     zip_stat_t stat;

@@ -52,5 +52,7 @@ private:
 
 /// The bytes of a bundle: a zip whose members are stored under "assets/files/" and their names.
 Bytes PackBundle(const std::map<std::string, Bytes>& members);
+/// The bytes of a zip that stores each member under its path, as "jigsaw/morning/0.png".
+Bytes PackZip(const std::map<std::string, Bytes>& members);
 
 }  // namespace BookBuilder

@@ -64,9 +64,13 @@ Scene Page(const std::string& name, int id, const std::string& picture) {
 }  // namespace
 
 Book FirstBook() {
+    return OwlBook({.uuid = "good-morning-owl", .name = "Good Morning, Owl", .locale = "en", .sky = SKY, .dusk = DUSK});
+}
+
+Book OwlBook(const OwlDay& day) {
     constexpr int MENU = 100, MORNING = 200, NOON = 300, EVENING = 400, POPUP = 500, JIGSAW = 600;
-    Book book("good-morning-owl");
-    book.Set("name", "Good Morning, Owl").Set("locales", List{"en"});
+    Book book(day.uuid);
+    book.Set("name", day.name).Set("locales", List{day.locale});
 
     book.Add(Scene("Menu", "mainmenu", MENU)
                  .Add(CameraNode(MENU + 1))
@@ -115,10 +119,10 @@ Book FirstBook() {
                  .Add(Node("Owl", POPUP + 2).Component("mesh", QuadLook("owl", {12, 12})))
                  .Add(PageButton(POPUP + 3, "POPUP_CLOSE", 8, "close")));
 
-    book.AddPicture("menu", Landscape(SKY, false))
-        .AddPicture("morning", Landscape(SKY, true))
-        .AddPicture("noon", Landscape(SKY, false))
-        .AddPicture("evening", Landscape(DUSK, true), ImageFormat::Webp)
+    book.AddPicture("menu", Landscape(day.sky, false))
+        .AddPicture("morning", Landscape(day.sky, true))
+        .AddPicture("noon", Landscape(day.sky, false))
+        .AddPicture("evening", Landscape(day.dusk, true), ImageFormat::Webp)
         .AddPicture("sun", Picture(64, 64, {0, 0, 0, 0}).Disc({32, 32}, 30, SUN))
         .AddPicture("owl", Owl())
         .AddPicture("previous", ArrowButton(false, BUTTON))
