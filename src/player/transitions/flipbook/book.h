@@ -108,6 +108,8 @@ private:
     void HandleHit(const RaycastHit& hit, const Pointer& pointer);
     void TapPage(const RaycastHit& hit, const Pointer& pointer);
     void TapCover(const Pointer& pointer);
+    /// A release near the press and soon after it.
+    bool IsTap(const Pointer& pointer) const;
     void TryStartTurn(Vec3 point, const Pointer& pointer);
     void DragPage(Vec3 point);
     void DragCover(Vec3 point);
