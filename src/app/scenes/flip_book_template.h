@@ -10,6 +10,7 @@ class Book;
 /// the particles that follow a turning page's corner, the page sound, the colliders of the book and of its closed
 /// cover (the object "Cover"), and the camera rig that frames it. The player sets the book's `player`.
 ///
-/// The book's own object carries `FlipBook::Book` and `FlipBook::Cover`, and lies flat on the table at ten times the
-/// cover's units, so that a page spans world x from 2.5 to 32.5 on either side of the spine.
+/// `object` carries `FlipBook::Book`. The cover's object lies flat on the table at ten times the cover's units, so that
+/// a page spans world x from 2.5 to 32.5 on either side of the spine; its particles are its siblings, in a space that
+/// is upright where the cover's is flat.
 FlipBook::Book& BuildFlipBook(SceneObject& object);

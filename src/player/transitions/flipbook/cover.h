@@ -101,17 +101,15 @@ public:
     };
     const Builds& BuildCounts() const { return builds; }
 
-    /// Does what a frame does: builds whatever has changed. Runs after the frame's updates.
-    void Rebuild();
-
 protected:
     void OnWake() override;
+    /// After the frame's updates, so that the book's writes of this frame show in this frame.
     void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
-    struct Profile;
-
+    /// Builds whatever has changed.
+    void Rebuild();
     void MakeRenderers();
     void BuildCover();
     void BuildBoards(float angle);

@@ -125,7 +125,7 @@ void Cover::BuildColliders() {
             colliderVertices[k * 2 + 1] = {(*points)[k].x, -PAGE_HALF_HEIGHT, (*points)[k].z};
         }
         mesh->SetPositions(colliderVertices);
-        if (pagesFirstTime || mesh->Triangles().empty()) {
+        if (mesh->Triangles().empty()) {
             std::vector<int> strip;
             for (int k = 0; k < LAST; ++k) AddQuad(strip, k * 2, k * 2 + 2, k * 2 + 3, k * 2 + 1, side == 0);
             mesh->SetTriangles(strip);
