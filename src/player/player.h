@@ -154,6 +154,10 @@ private:
     /// Builds the project from `table`; false, after tearing down, when the book is malformed or has no pages.
     bool BuildProject(const std::shared_ptr<LoadRequest>& request, const Table& table);
     void MakeFlipBook();
+    /// The camera of augmented-reality books, named "ARCamera", anywhere in the player's tree; null without one.
+    SceneObject* FindArCamera() const;
+    /// Shows or hides it: it draws only while such a book is open.
+    void ShowArCamera(bool shown);
     /// Closes the 3D book on its front, with nothing turned.
     void CloseFlipBook();
     void StartBook(std::shared_ptr<LoadRequest> request);

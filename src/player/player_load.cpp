@@ -69,6 +69,7 @@ void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
     request->table = table;
     if (!BuildProject(request, table)) return;
     if (project->Is3D() && !project->IsAugmentedReality()) MakeFlipBook();
+    ShowArCamera(project->IsAugmentedReality());
     sceneSwitch->Initialize();
     if (hud) hud->Initialize();
     assetsManager->Load(*project, Bind(this, [this, request] {
@@ -103,6 +104,10 @@ void Player::MakeFlipBook() {
     if (!rig || !rig->rayCamera) return;
     auto& raycaster = rig->rayCamera->Object().GetOrAddComponent<Misc::PhysicsRaycaster2D>();
     raycaster.SetEventMask(raycasterEventMask);
+}
+
+void Player::ShowArCamera(bool shown) {
+    if (SceneObject* arCamera = FindArCamera()) arCamera->SetActive(shown);
 }
 
 void Player::CloseFlipBook() {
@@ -206,6 +211,7 @@ void Player::TearDown() {
     if (project) project->Object().Destroy();
     if (flipBook) flipBook->Object().Destroy();
     flipBook = nullptr;
+    ShowArCamera(false);
     project = nullptr;
     currentPopup = nullptr;
     currentScene = nullptr;

@@ -210,11 +210,15 @@ void Player::SetGlobalRaycasterScene(Scene* scene) {
         if (auto* raycaster = camera.GetComponent<Misc::PhysicsRaycaster2D>()) raycaster->scene = scene;
     }
     if (!project || !project->IsAugmentedReality()) return;
-    SceneObject* root = Object().Parent() ? Object().Parent() : &Object();
-    while (root->Parent()) root = root->Parent();
-    SceneObject* arCamera = root->Name() == "ARCamera" ? root : root->Find("ARCamera");
+    SceneObject* arCamera = FindArCamera();
     if (!arCamera) return;
     if (auto* raycaster = arCamera->GetComponentInChildren<Misc::PhysicsRaycaster2D>(true)) raycaster->scene = scene;
+}
+
+SceneObject* Player::FindArCamera() const {
+    SceneObject* root = Object().Parent() ? Object().Parent() : &Object();
+    while (root->Parent()) root = root->Parent();
+    return root->Name() == "ARCamera" ? root : root->Find("ARCamera");
 }
 
 }  // namespace BookPlayer

@@ -11,6 +11,7 @@
 #include "support/engine_test.h"
 #include "support/pixels.h"
 #include "support/temp_folder.h"
+#include "support/ui.h"
 
 // A three-dimensional book in the application's player: it lies closed until the child opens it, its pages turn by
 // the HUD's buttons and under a finger, its cover closes again at either end, and its pages show their pictures and
@@ -77,14 +78,25 @@ protected:
 
     FlipBookJourneyTest() : EngineTest({400, 300}) {
         player = &BuildPlayer(SceneObject::Create("Application"));
-        const std::string path = folder.Path("flip-book");
-        FlipBookBook().Write(path);
-        bool opened = false;
-        player->Load("flip-book", path, Bind(player, [&] { opened = true; }));
-        EXPECT_TRUE(RunUntil([&] { return opened; }, PATIENCE)) << "the book did not open";
+        OpenBook(FlipBookBook());
         book = player->flipBook.Get();
         EXPECT_TRUE(book);
+    }
+
+    void OpenBook(const B::Book& written) {
+        const std::string path = folder.Path(written.ToTable().Get("uuid", "book"));
+        written.Write(path);
+        bool opened = false;
+        player->Load("book", path, Bind(player, [&] { opened = true; }));
+        EXPECT_TRUE(RunUntil([&] { return opened; }, PATIENCE)) << "the book did not open";
         Run(1s);
+    }
+
+    void CloseBook() {
+        bool closed = false;
+        player->Unload(Bind(player, [&] { closed = true; }));
+        EXPECT_TRUE(RunUntil([&] { return closed; }, PATIENCE)) << "the book did not close";
+        Step();
     }
 
     FlipBook::Cover& Cover() const { return *book->cover; }
@@ -221,6 +233,27 @@ TEST_F(FlipBookJourneyTest, ATapOnAButtonDrawnOnAPageReachesIt) {
     Tap(OnPage(true, PAGE_BUTTON_AT));
     Settle();
     EXPECT_EQ(PageIndex(), 1);
+}
+
+TEST_F(FlipBookJourneyTest, AnAugmentedRealityBookStandsOnItsFloorBeforeAStillCamera) {
+    CloseBook();
+    EXPECT_FALSE(player->flipBook);
+    B::Book augmented("augmented");
+    augmented.Set("type", "3d").Set("augmented", true);
+    augmented.Add(B::Scene("Garden", "scene3d", 500)
+                      .Set("floor_image", "grass")
+                      .Add(B::Node("Camera", 501).Component("camera", B::Camera(INK)))
+                      .Add(B::Node("Flower", 502).At({0, 2, 0}).Component("mesh", B::QuadLook("flower", {3, 3}))));
+    augmented.AddPicture("grass", B::Picture(16, 16, FIRST_RIGHT)).AddPicture("flower", B::Picture(16, 16, COVER));
+    OpenBook(augmented);
+    EXPECT_FALSE(player->flipBook) << "an augmented-reality book lies in no 3D book";
+    SceneObject* camera = FindObject("ARCamera");
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->ActiveInHierarchy());
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN) << "no floor";
+    EXPECT_GT(CountPixels(COVER), 0) << "nothing stands on the floor";
+    CloseBook();
+    EXPECT_FALSE(camera->ActiveInHierarchy());
 }
 
 }  // namespace
