@@ -1,6 +1,7 @@
 #include "app/scenes/player_scene.h"
 #include "builder/book.h"
 #include "engine/render/camera.h"
+#include "player/components/button_component.h"
 #include "player/components/camera_component.h"
 #include "player/player.h"
 #include "player/transitions/flipbook/book.h"
@@ -26,7 +27,7 @@ constexpr Color32 FIRST_LEFT{230, 60, 40, 255}, FIRST_RIGHT{40, 200, 60, 255};
 constexpr Color32 PAPER{250, 245, 230, 255}, TEXT_LEFT{30, 60, 220, 255}, TEXT_RIGHT{240, 200, 20, 255};
 constexpr Color32 LAST_LEFT{20, 200, 200, 255}, LAST_RIGHT{120, 40, 200, 255};
 
-constexpr int HUD = 100, PREVIOUS = 103, NEXT = 104;
+constexpr int HUD = 100, PREVIOUS = 103, NEXT = 104, READ_MYSELF = 105;
 constexpr int FIRST = 200, PAGE_BUTTON = 203, TEXT = 300, LAST = 400;
 /// Where the first page's own next button lies on the right page, as fractions of that page from its top left.
 constexpr Vec2 PAGE_BUTTON_AT{0.5f, 0.5f};
@@ -49,7 +50,8 @@ B::Book FlipBookBook() {
     book.Add(B::Scene("Buttons", "hud", HUD)
                  .Add(B::Node("Camera", HUD + 1).At({0, 0, -10}).Component("camera", B::Camera(INK)))
                  .Add(HudButton(PREVIOUS, "PREV", {-16, -11.5f}))
-                 .Add(HudButton(NEXT, "NEXT", {16, -11.5f})));
+                 .Add(HudButton(NEXT, "NEXT", {16, -11.5f}))
+                 .Add(HudButton(READ_MYSELF, "READ_MYSELF", {0, 11.5f})));
     // The button covers the middle of the right page: x from 640 to 896 and y from 288 to 480 of the spread.
     book.Add(Page("First", "contents", FIRST, "first-left", "first-right")
                  .Add(B::Node("Next", PAGE_BUTTON)
@@ -75,6 +77,8 @@ protected:
     static constexpr Duration PATIENCE = 20s;
     /// Enough of a colour to say that a page shows it.
     static constexpr int SHOWN = 500;
+    /// The cover is lit, so its picture shades a little.
+    static constexpr int LIT_TOLERANCE = 24;
 
     FlipBookJourneyTest() : EngineTest({400, 300}) {
         player = &BuildPlayer(SceneObject::Create("Application"));
@@ -146,6 +150,7 @@ TEST_F(FlipBookJourneyTest, TheBookOpensClosedOnItsFirstPageAndATapOnTheCoverOpe
     EXPECT_EQ(PageIndex(), 0);
     EXPECT_EQ(Cover().progress, 1);
     EXPECT_EQ(CountPixels(FIRST_LEFT) + CountPixels(FIRST_RIGHT), 0) << "the pages show through the closed cover";
+    EXPECT_GT(CountPixels(COVER, LIT_TOLERANCE), SHOWN) << "the cover does not wear its picture";
     OpenCover();
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
     EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
@@ -182,10 +187,12 @@ TEST_F(FlipBookJourneyTest, APageLetGoOfEarlyFallsBackAndOneDraggedFarTurnsOver)
     MoveTo(OnPage(true, {0.5f, 0.5f}), 20);
     EXPECT_TRUE(book->flipping && book->processing);
     EXPECT_GT(Cover().pagesProgress, 0);
-    // No switch or restart starts under the child's finger.
+    // No switch, restart or button starts anything under the child's finger.
     player->NextPage();
     player->RestartScene();
+    player->project->FindNode(READ_MYSELF)->buttonComponent->OnPointerClick({});
     EXPECT_FALSE(player->loading);
+    EXPECT_FALSE(player->readMyself);
     Step(10);
     Release();
     Settle();
