@@ -1,5 +1,7 @@
 #include "app/scenes/player_scene.h"
 
+#include "app/scenes/ar_floor_template.h"
+#include "app/scenes/flip_book_template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/text/font.h"
@@ -102,6 +104,8 @@ void Wire(SceneObject& object) {
     AddPopupCanvas(object, player);
     UI::ScreenFlip& flip = UI::BuildScreenFlip(object.AddChild("ScreenFlip"), AudioClip::Packaged("page_turn"));
     flip.player = player;
+    player.flipBookTemplate = [](SceneObject& book) -> FlipBook::Book& { return BuildFlipBook(book); };
+    player.arFloorTemplate = BuildArFloor;
 }
 
 }  // namespace
