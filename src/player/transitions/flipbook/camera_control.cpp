@@ -64,10 +64,6 @@ void CameraControl::OnWake() {
     SetCameraView(CameraView::Top);
 }
 
-void CameraControl::OnEnable() {
-    PageCameraRig::OnEnable();
-}
-
 void CameraControl::OnStart() {
     const BookPlayer::Player* player = BookPlayer::Player::Instance();
     if (player && player->qualityManager && player->qualityManager->softParticlesEnabled && rayCamera) {

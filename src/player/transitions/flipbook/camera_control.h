@@ -48,7 +48,6 @@ public:
 
 protected:
     void OnWake() override;
-    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void OnUpdate() override;

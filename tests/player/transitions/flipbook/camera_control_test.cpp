@@ -1,7 +1,11 @@
 #include "player/transitions/flipbook/camera_control.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "player/render/layers.h"
 #include "support/engine_test.h"
 #include "tween/tween.h"
 
@@ -142,6 +146,21 @@ TEST_F(CameraControlTest, AHeldGestureFreezesTheHandRotation) {
     hold.Hold();
     MoveTo({390, 150}, 3);
     EXPECT_LE(rig->cameraTargetRotation.y, offset.y) << "stops following the finger";
+}
+
+TEST_F(CameraControlTest, APressOnTheHudStartsNoHandRotation) {
+    SceneObject& hud = SceneObject::Create("HUD");
+    hud.SetLayer(BookPlayer::Constants::Layer::HUD);
+    hud.AddComponent<Ui::Canvas>().shortSide = 300;
+    Ui::AddRect(hud, "Button").Place({0, 0}, {0, 0}, {100, 300}).Object().AddComponent<Ui::Image>();
+    ToFront();
+    Press({50, 150});
+    MoveTo({300, 150}, 3);
+    EXPECT_EQ(rig->cameraTargetRotation, Vec3());
+    Release();
+    Press({200, 150});
+    MoveTo({300, 150}, 3);
+    EXPECT_GT(rig->cameraTargetRotation.y, 10) << "beside the HUD the view turns";
 }
 
 }  // namespace
