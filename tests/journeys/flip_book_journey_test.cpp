@@ -1,8 +1,10 @@
 #include "app/scenes/player_scene.h"
 #include "builder/book.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "player/components/button_component.h"
 #include "player/components/camera_component.h"
+#include "player/components/particles/particles_component.h"
 #include "player/player.h"
 #include "player/transitions/flipbook/book.h"
 #include "player/transitions/flipbook/camera_control.h"
@@ -261,6 +263,31 @@ TEST_F(FlipBookJourneyTest, AnAugmentedRealityBookStandsOnItsFloorBeforeAStillCa
     EXPECT_GT(CountPixels(COVER), 0) << "nothing stands on the floor";
     CloseBook();
     EXPECT_FALSE(camera->ActiveInHierarchy());
+}
+
+TEST_F(FlipBookJourneyTest, ParticlesOnAThreeDimensionalPageFaceTheBooksCamera) {
+    CloseBook();
+    B::Book sparkling("sparkling");
+    sparkling.Set("type", "3d");
+    const Table sparks{{"life_time", Vec2(2, 2)}, {"count", 20}, {"rate", 20.0f}};
+    sparkling.Add(
+        B::Scene("Sparks", "scene3d", 600).Add(B::Node("Sparks", 601).At({0, 5, 0}).Component("particles", sparks)));
+    OpenBook(sparkling);
+    auto& emitter = *player->project->FindNode(601)->particlesComponent;
+    emitter.Play(0);
+    Run(0.5s);
+    const SceneObject& camera = player->flipBook->cameraControl->rayCamera->Object();
+    const Vec3 facing = -glm::normalize(camera.Position() - emitter.Object().Position());
+    ASSERT_GT(emitter.particleSystem->ParticleCount(), 0);
+    for (const Particle& particle : emitter.particleSystem->Particles()) {
+        EXPECT_NEAR(glm::distance(particle.axisOfRotation, facing), 0, 1e-3f);
+    }
+    // The square that each particle draws is turned as the camera is.
+    const auto corners = emitter.GetMesh()->Vertices();
+    const Vec3 forward = camera.Rotation() * Vec3(0, 0, 1);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_NEAR(glm::dot(corners[i].position - corners[i - 1].position, forward), 0, 1e-3f) << "edge " << i;
+    }
 }
 
 }  // namespace

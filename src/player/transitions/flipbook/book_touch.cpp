@@ -47,8 +47,9 @@ bool OverButton(const ButtonComponent& button, Vec2 uv) {
            uv.y < top + scale.y / PAGE_SPACE_HEIGHT;
 }
 
+/// Zero counts as positive, so that a cover let go of exactly at the settling point still settles.
 float Sign(float value) {
-    return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f;
+    return value >= 0 ? 1.0f : -1.0f;
 }
 
 }  // namespace
