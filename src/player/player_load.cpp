@@ -67,9 +67,11 @@ void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
         request->hasRestoredPages = true;
     }
     request->table = table;
+    // The 3D book comes first: the components of the book's pages look for it while they are built.
+    const bool augmented = table.Get<bool>("augmented", false);
+    if (table.Get("type", "") == "3d" && !augmented) MakeFlipBook();
     if (!BuildProject(request, table)) return;
-    if (project->Is3D() && !project->IsAugmentedReality()) MakeFlipBook();
-    ShowArCamera(project->IsAugmentedReality());
+    ShowArCamera(augmented);
     sceneSwitch->Initialize();
     if (hud) hud->Initialize();
     assetsManager->Load(*project, Bind(this, [this, request] {

@@ -265,14 +265,18 @@ TEST_F(FlipBookJourneyTest, AnAugmentedRealityBookStandsOnItsFloorBeforeAStillCa
     EXPECT_FALSE(camera->ActiveInHierarchy());
 }
 
-TEST_F(FlipBookJourneyTest, ParticlesOnAThreeDimensionalPageFaceTheBooksCamera) {
+TEST_F(FlipBookJourneyTest, AThreeDimensionalPageIsSeenThroughTheBooksCameraAndItsParticlesFaceIt) {
     CloseBook();
     B::Book sparkling("sparkling");
     sparkling.Set("type", "3d");
     const Table sparks{{"life_time", Vec2(2, 2)}, {"count", 20}, {"rate", 20.0f}};
-    sparkling.Add(
-        B::Scene("Sparks", "scene3d", 600).Add(B::Node("Sparks", 601).At({0, 5, 0}).Component("particles", sparks)));
+    const Table perspective{{"projection", "perspective"}, {"background", LAST_RIGHT}};
+    sparkling.Add(B::Scene("Sparks", "scene3d", 600)
+                      .Add(B::Node("Camera", 602).Component("camera", perspective))
+                      .Add(B::Node("Sparks", 601).At({0, 5, 0}).Component("particles", sparks)));
     OpenBook(sparkling);
+    EXPECT_FALSE(player->project->FindNode(602)->cameraComponent->renderCamera);
+    EXPECT_EQ(player->flipBook->cameraControl->rayCamera->background, Color(LAST_RIGHT));
     auto& emitter = *player->project->FindNode(601)->particlesComponent;
     emitter.Play(0);
     Run(0.5s);
