@@ -136,8 +136,8 @@ void Book::SetRightFlippingPage(const MaterialPtr& material) {
 }
 
 // The copy is made once and then takes each new page's shader and values, so a turn allocates nothing.
-MaterialPtr& Book::FlippingCopy(MaterialPtr& copy, const MaterialPtr& material, Cover::FlippingSlot slot) {
-    if (!material || !cover) return copy;
+void Book::FlippingCopy(MaterialPtr& copy, const MaterialPtr& material, Cover::FlippingSlot slot) {
+    if (!material || !cover) return;
     if (!copy) {
         copy = material->Clone();
     } else {
@@ -148,7 +148,6 @@ MaterialPtr& Book::FlippingCopy(MaterialPtr& copy, const MaterialPtr& material, 
         cover->flippingPageMaterialsInstance[slot] = copy;
     }
     cover->materialsChanged = true;
-    return copy;
 }
 
 void Book::PlayFlipSound() {

@@ -127,7 +127,7 @@ private:
     void PlayFlipSound();
     void SetEmission(bool on);
     float ProgressOfPage(int pageIndex) const;
-    MaterialPtr& FlippingCopy(MaterialPtr& copy, const MaterialPtr& material, Cover::FlippingSlot slot);
+    void FlippingCopy(MaterialPtr& copy, const MaterialPtr& material, Cover::FlippingSlot slot);
     void SetCoverTexture(Cover::CoverSlot slot, TexturePtr texture);
 
     MaterialPtr leftFlippingPage, rightFlippingPage;
