@@ -65,7 +65,7 @@ bool Scene::RegisterPageTexture(const char* key, Callback<TexturePtr> onUpdate) 
     const std::optional<std::string> resource = GetLocale(data[key]);
     if (!resource) return false;
     player->assetsManager->Register<TexturePtr>(this, *resource, std::move(onUpdate));
-    player->assetsManager->SetResourceTag(*resource, "page");
+    player->assetsManager->SetResourceTag(*resource, AssetsManager::PAGE_TAG);
     return true;
 }
 

@@ -11,12 +11,8 @@
 namespace FlipBook {
 namespace {
 
-bool IsPageResource(const std::string&, const std::string& tag) {
-    return tag == "page";
-}
-
 BookPlayer::AssetsManager::Filter PageResources() {
-    return Unowned(&IsPageResource);
+    return Unowned(&BookPlayer::AssetsManager::IsPageResource);
 }
 
 }  // namespace
