@@ -133,6 +133,8 @@ public:
     bool readMyself = false;
     /// A scene switch, restart or popup change is running.
     bool loading = false;
+    /// The 3D book opens its cover or turns a page: no switch or restart starts meanwhile.
+    bool BookProcessing() const;
     /// A load or unload is running.
     bool busy = false;
     bool developerMode = false;
@@ -151,6 +153,13 @@ private:
     void OnData(std::shared_ptr<LoadRequest> request, Table table);
     /// Builds the project from `table`; false, after tearing down, when the book is malformed or has no pages.
     bool BuildProject(const std::shared_ptr<LoadRequest>& request, const Table& table);
+    void MakeFlipBook();
+    /// The camera of augmented-reality books, named "ARCamera", anywhere in the player's tree; null without one.
+    SceneObject* FindArCamera() const;
+    /// Shows or hides it: it draws only while such a book is open.
+    void ShowArCamera(bool shown);
+    /// Closes the 3D book on its front, with nothing turned.
+    void CloseFlipBook();
     void StartBook(std::shared_ptr<LoadRequest> request);
     int StartPageIndex() const;
     void OpenStartPage(const std::shared_ptr<LoadRequest>& request);

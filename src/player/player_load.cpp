@@ -1,15 +1,20 @@
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
+#include "foundation/scene/scenelet_extensions.h"
 #include "foundation/values/data_error.h"
 #include "player/audio/audio_manager.h"
 #include "player/components/camera_component.h"
 #include "player/hud/hud.h"
 #include "player/hud/popup_canvas.h"
+#include "player/input/physics_raycaster_2d.h"
 #include "player/player.h"
 #include "player/render/material_pool.h"
 #include "player/render/render_order_manager.h"
 #include "player/resources/assets_manager.h"
+#include "player/transitions/flipbook/book.h"
+#include "player/transitions/flipbook/camera_control.h"
 #include "player/transitions/scene_switch.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -62,7 +67,11 @@ void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
         request->hasRestoredPages = true;
     }
     request->table = table;
+    // The 3D book comes first: the components of the book's pages look for it while they are built.
+    const bool augmented = table.Get<bool>("augmented", false);
+    if (table.Get("type", "") == "3d" && !augmented) MakeFlipBook();
     if (!BuildProject(request, table)) return;
+    ShowArCamera(augmented);
     sceneSwitch->Initialize();
     if (hud) hud->Initialize();
     assetsManager->Load(*project, Bind(this, [this, request] {
@@ -85,6 +94,29 @@ bool Player::BuildProject(const std::shared_ptr<LoadRequest>& request, const Tab
         return false;
     }
     return true;
+}
+
+// The book lies closed on its front until the first page opens it; its camera takes the touches of the page.
+void Player::MakeFlipBook() {
+    if (!flipBookTemplate) return;
+    flipBook = &SceneletExtensions::CreateInstance(*this, flipBookTemplate);
+    flipBook->player = this;
+    CloseFlipBook();
+    const FlipBook::CameraControl* rig = flipBook->cameraControl.Get();
+    if (!rig || !rig->rayCamera) return;
+    auto& raycaster = rig->rayCamera->Object().GetOrAddComponent<Misc::PhysicsRaycaster2D>();
+    raycaster.SetEventMask(raycasterEventMask);
+}
+
+void Player::ShowArCamera(bool shown) {
+    if (SceneObject* arCamera = FindArCamera()) arCamera->SetActive(shown);
+}
+
+void Player::CloseFlipBook() {
+    if (!flipBook || !flipBook->cover) return;
+    flipBook->cover->progress = 1;
+    flipBook->cover->bookProgress = 0;
+    flipBook->cover->pagesProgress = 0;
 }
 
 void Player::FailLoad(const std::shared_ptr<LoadRequest>& request, Error error, bool tearDown) {
@@ -140,6 +172,14 @@ void Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
         if (index >= static_cast<int>(project->pages.size())) index = 0;
         if (!project->pages.empty()) return SwitchToPage(index, request->onComplete);
     }
+    // A 3D book whose first page is flat shows that page's cover, closed, for the child to open.
+    const bool coverFirst = project->Is3D() && project->pages.front()->type != Scene::Type::Scene3D;
+    if (coverFirst) {
+        return SwitchToPage(0, Bind(this, [this, onComplete = request->onComplete] {
+                                CloseFlipBook();
+                                onComplete();
+                            }));
+    }
     if (project->mainMenuScene) return SwitchToMainMenu(request->onComplete);
     SwitchToPage(0, request->onComplete);
 }
@@ -171,6 +211,9 @@ void Player::TearDown() {
     if (audioManager) audioManager->RemoveAll();
     if (assetsManager) assetsManager->UnloadAll();
     if (project) project->Object().Destroy();
+    if (flipBook) flipBook->Object().Destroy();
+    flipBook = nullptr;
+    ShowArCamera(false);
     project = nullptr;
     currentPopup = nullptr;
     currentScene = nullptr;

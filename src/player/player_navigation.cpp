@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "player/actions/change_locale_action.h"
 #include "player/actions/popup_actions.h"
 #include "player/components/button_component.h"
@@ -10,6 +11,8 @@
 #include "player/player.h"
 #include "player/store_binding.h"
 #include "player/transitions/effects/screen_fade_effect.h"
+#include "player/transitions/flipbook/book.h"
+#include "player/transitions/flipbook/camera_control.h"
 #include "player/transitions/scene_switch.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
@@ -26,7 +29,7 @@ std::string& PendingLocale() {
 }  // namespace
 
 void Player::SwitchToScene(Scene* scene, Callback<> onComplete, bool updatePages) {
-    if (!project || !scene || scene == currentScene.Get() || loading) return;
+    if (!project || !scene || scene == currentScene.Get() || loading || BookProcessing()) return;
     const std::string pending = PendingLocale();
     if (!pending.empty() && pending != locale && project->PageIndexOf(scene) >= 0) {
         return ReloadInLanguage(*scene, std::move(onComplete));
@@ -100,7 +103,7 @@ void Player::SwitchToMainMenu(Callback<> onComplete) {
 }
 
 void Player::RestartScene(Callback<> onComplete) {
-    if (!project || !currentScene || loading) return;
+    if (!project || !currentScene || loading || BookProcessing()) return;
     onStartSceneChange();
     loading = true;
     if (project->hudScene) project->hudScene->HideHUDPanels();
@@ -197,13 +200,25 @@ void Player::UpdateHudState() {
     }
 }
 
+bool Player::BookProcessing() const {
+    return flipBook && flipBook->processing;
+}
+
 void Player::SetGlobalRaycasterScene(Scene* scene) {
+    if (flipBook && flipBook->cameraControl && flipBook->cameraControl->rayCamera) {
+        SceneObject& camera = flipBook->cameraControl->rayCamera->Object();
+        if (auto* raycaster = camera.GetComponent<Misc::PhysicsRaycaster2D>()) raycaster->scene = scene;
+    }
     if (!project || !project->IsAugmentedReality()) return;
-    SceneObject* root = Object().Parent() ? Object().Parent() : &Object();
-    while (root->Parent()) root = root->Parent();
-    SceneObject* arCamera = root->Name() == "ARCamera" ? root : root->Find("ARCamera");
+    SceneObject* arCamera = FindArCamera();
     if (!arCamera) return;
     if (auto* raycaster = arCamera->GetComponentInChildren<Misc::PhysicsRaycaster2D>(true)) raycaster->scene = scene;
+}
+
+SceneObject* Player::FindArCamera() const {
+    SceneObject* root = Object().Parent() ? Object().Parent() : &Object();
+    while (root->Parent()) root = root->Parent();
+    return root->Name() == "ARCamera" ? root : root->Find("ARCamera");
 }
 
 }  // namespace BookPlayer

@@ -1,7 +1,10 @@
 #include "app/scenes/player_scene.h"
 
+#include "app/scenes/ar_floor_template.h"
+#include "app/scenes/flip_book_template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/camera.h"
 #include "engine/text/font.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -9,8 +12,10 @@
 #include "player/hud/hud.h"
 #include "player/hud/hud_template.h"
 #include "player/hud/popup_canvas.h"
+#include "player/input/physics_raycaster_2d.h"
 #include "player/minigames/board_template.h"
 #include "player/player.h"
+#include "player/render/layers.h"
 #include "player/render/material_pool.h"
 #include "player/transitions/screen_flip.h"
 #include "player/transitions/screen_flip_template.h"
@@ -26,6 +31,10 @@ constexpr int HUD_ORDER = 100, POPUP_HUD_ORDER = 300, FULL_SCREEN_POPUP_HUD_ORDE
 constexpr Color BACKDROP = Colors::BLACK.WithAlpha(0.6f);
 /// The popup window in canvas units, which the game boards fill.
 constexpr Vec2 POPUP_WINDOW{1800, 1300};
+/// Above and in front of the floor's middle, looking down at it.
+constexpr Vec3 AR_CAMERA_PLACE{0, 8, -12};
+constexpr float AR_CAMERA_PITCH = 33.7f, AR_CAMERA_FIELD_OF_VIEW = 60;
+constexpr Color AR_CAMERA_CLEAR{0.55f, 0.75f, 0.9f, 1};
 
 std::vector<const Font*> BookFonts() {
     std::vector<const Font*> fonts;
@@ -80,6 +89,20 @@ void AddPopupCanvas(SceneObject& playerObject, Player& player) {
     player.popupCanvas = popupCanvas;
 }
 
+/// Stands where a phone held over the floor would: a desktop tracks no camera, so the view of an augmented-reality
+/// book stays still. The player shows it while such a book is open.
+void AddArCamera(SceneObject& playerObject, const Player& player) {
+    SceneObject& object = playerObject.AddChild("ARCamera");
+    object.SetActive(false);
+    object.SetLocalPosition(AR_CAMERA_PLACE);
+    object.SetLocalEuler({AR_CAMERA_PITCH, 0, 0});
+    auto& camera = object.AddComponent<Camera>();
+    camera.fieldOfView = AR_CAMERA_FIELD_OF_VIEW;
+    camera.background = AR_CAMERA_CLEAR;
+    camera.cullingMask = Constants::Layer::Mask(Constants::Layer::Default);
+    object.AddComponent<Misc::PhysicsRaycaster2D>().SetEventMask(player.raycasterEventMask);
+}
+
 void AddSound(Player& player) {
     AudioMixer& mixer = Service<AudioMixer>();
     player.audioMixer = &mixer;
@@ -102,6 +125,9 @@ void Wire(SceneObject& object) {
     AddPopupCanvas(object, player);
     UI::ScreenFlip& flip = UI::BuildScreenFlip(object.AddChild("ScreenFlip"), AudioClip::Packaged("page_turn"));
     flip.player = player;
+    player.flipBookTemplate = [](SceneObject& book) -> FlipBook::Book& { return BuildFlipBook(book); };
+    player.arFloorTemplate = BuildArFloor;
+    AddArCamera(object, player);
 }
 
 }  // namespace

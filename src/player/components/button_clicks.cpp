@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
 #include "player/store_binding.h"
+#include "player/transitions/flipbook/book.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -91,6 +92,7 @@ void ButtonComponent::OnPointerClick(const Ui::PointerEvent&) {
 bool ButtonComponent::TakesClicks() const {
     const Player* player = node ? node->player.Get() : nullptr;
     if (!player || player->loading) return false;
+    if (player->flipBook && player->flipBook->processing) return false;
     return !player->assetsManager || !player->assetsManager->Loading();
 }
 

@@ -110,7 +110,7 @@ private:
     void OnLookMaterialChanged(const MaterialPtr& shared, int index);
     void ResetPanelMovement();
     void ResetPanelToggle();
-    /// Whether the click may act now: not while the player or its loader is busy.
+    /// Whether the click may act now: not while the player, its loader or the 3D book is busy.
     bool TakesClicks() const;
     void PerformRole();
     void PlayClickSound();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/shader.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -11,6 +12,8 @@
 #include "player/input/physics_raycaster_2d.h"
 #include "player/player.h"
 #include "player/render/layers.h"
+#include "player/transitions/flipbook/book.h"
+#include "player/transitions/flipbook/camera_control.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -102,6 +105,7 @@ void CameraComponent::ApplySceneKind(Camera& camera) {
 }
 
 void CameraComponent::Reset() {
+    ClearBookView();
     zoom = data.GetFloat("zoom", 1);
     screenOrientation = defaultScreenOrientation;
     if (!IsHudKind(node->scene->type) && node->player->screenOrientationManager) {
@@ -114,6 +118,15 @@ void CameraComponent::SetZoom(float value) {
     if (value == zoom) return;
     zoom = value;
     UpdateZoom(false);
+}
+
+// A perspective page of a 3D book is drawn by the book's camera, against the page's own background.
+void CameraComponent::ClearBookView() {
+    const FlipBook::Book* book = node->player->flipBook.Get();
+    if (renderCamera || isOrthographic || !book || !book->cameraControl || !book->cameraControl->rayCamera) return;
+    Camera& camera = *book->cameraControl->rayCamera;
+    camera.clear = CameraClear::Color;
+    camera.background = data.GetColor32("background", Colors::BLACK, 1);
 }
 
 float CameraComponent::BaseSize() const {

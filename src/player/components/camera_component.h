@@ -53,6 +53,7 @@ private:
     void OnLateUpdate() override;
 
     void ApplySceneKind(Camera& camera);
+    void ClearBookView();
     float BaseSize() const;
     bool IsHudPopup() const;
     bool IsFullScreen() const;

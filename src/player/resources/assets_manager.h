@@ -32,6 +32,10 @@ public:
     using Filter = Function<bool(const std::string& key, const std::string& tag)>;
     using Keys = std::set<std::string>;
 
+    /// The tag of the pictures through which a page shows on the 3D book.
+    static constexpr const char* PAGE_TAG = "page";
+    static bool IsPageResource(const std::string& /*key*/, const std::string& tag) { return tag == PAGE_TAG; }
+
     /// A request that shows no progress for longer than this, in seconds, is made again.
     static constexpr float TIMEOUT = 10.0f;
     /// Retries of one entry in one batch before it is given up.

@@ -20,12 +20,8 @@ constexpr const char* SCENE_VOLUME = "sceneVolume";
 constexpr const char* HUD_PANEL_TAG = "hud-panel";
 constexpr float FADE_IN_TIME = 0.5f, FADE_OUT_TIME = 1;
 
-bool IsPageResource(const std::string&, const std::string& tag) {
-    return tag == "page";
-}
-
 bool IsNotPageResource(const std::string& key, const std::string& tag) {
-    return !IsPageResource(key, tag);
+    return !AssetsManager::IsPageResource(key, tag);
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ void SceneSwitch::ProcessEffect(const ChangePtr& change) {
 
 void SceneSwitch::PostProcess(const ChangePtr& change) {
     if (!change->restart && change->oldScene) {
-        player->assetsManager->Unload(change->oldScene, nullptr, nullptr, Unowned(IsPageResource));
+        player->assetsManager->Unload(change->oldScene, nullptr, nullptr, Unowned(&AssetsManager::IsPageResource));
     }
     Fade(SCENE_VOLUME, 1);
     if (change->Reveals(change->newScene)) {
@@ -181,7 +177,8 @@ void SceneSwitch::ActivateImmediately(const ChangePtr& change) {
     const bool reveals = change->effect && change->effect->ObjectsRevealingRequired();
     if (reveals) PrepareRevealing(*scene);
     SetCameraView(*scene);
-    if (change->oldScene) player->assetsManager->Unload(change->oldScene, nullptr, nullptr, Unowned(IsPageResource));
+    if (change->oldScene)
+        player->assetsManager->Unload(change->oldScene, nullptr, nullptr, Unowned(&AssetsManager::IsPageResource));
     Fade(SCENE_VOLUME, 1);
     change->onMiddle();
     if (reveals) return RevealObjects(*scene, Bind(this, [this, change] { Finish(change); }));

@@ -1,9 +1,12 @@
 #include "player/tree/project.h"
 
+#include "engine/render/texture.h"
 #include "foundation/values/data_error.h"
 #include "player/actions/base_action.h"
 #include "player/player.h"
+#include "player/resources/assets_manager.h"
 #include "player/store_binding.h"
+#include "player/transitions/flipbook/book.h"
 #include "player/tree/node.h"
 #include "player/tree/scene.h"
 
@@ -22,6 +25,59 @@ void Project::Initialize() {
         for (const Ref<Actions::BaseAction>& action : scene->actions) {
             if (action) action->Prepare();
         }
+    }
+    RegisterBookTextures();
+}
+
+namespace {
+
+using BookTextureSetter = void (FlipBook::Book::*)(TexturePtr);
+
+struct BookTexture {
+    const char* setting;
+    BookTextureSetter setter;
+};
+
+constexpr BookTexture BOOK_TEXTURES[] = {
+    {"cover-front", &FlipBook::Book::SetCoverLeft},
+    {"cover-back", &FlipBook::Book::SetCoverRight},
+    {"cover-inside-left", &FlipBook::Book::SetCoverInsideLeft},
+    {"cover-inside-right", &FlipBook::Book::SetCoverInsideRight},
+    {"cover-binding", &FlipBook::Book::SetCoverBinding},
+    {"cover-page-side", &FlipBook::Book::SetPageSide},
+    {"background", &FlipBook::Book::SetBackground},
+    {"table", &FlipBook::Book::SetTable},
+    {"floor", &FlipBook::Book::SetFloor},
+};
+
+/// A setting's resource key: a string, or a table by language code whose entry for `locale` counts when it is a
+/// non-empty string, else its "default" entry.
+std::optional<std::string> SettingKey(const Value& value, const std::string& locale) {
+    if (value.Is<std::string_view>()) return std::string(value.Text());
+    if (!value.Is<Table>()) return std::nullopt;
+    const Table table = value.As<Table>();
+    if (const Value& own = table[locale]; own.Is<std::string_view>() && !own.Text().empty()) {
+        return std::string(own.Text());
+    }
+    if (const Value& fallback = table["default"]; fallback.Is<std::string_view>()) return std::string(fallback.Text());
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The room and the cover of the 3D book wear the textures that the book's settings name.
+void Project::RegisterBookTextures() {
+    const Value& settings = data["settings"];
+    if (!Is3D() || !settings.Is<Table>() || !player || !player->assetsManager) return;
+    for (const BookTexture& entry : BOOK_TEXTURES) {
+        const std::optional<std::string> key = SettingKey(settings.As<Table>()[entry.setting], player->locale);
+        if (!key) continue;
+        player->assetsManager->Register<TexturePtr>(this, *key,
+                                                    Bind(this, [this, setter = entry.setter](TexturePtr texture) {
+                                                        if (player && player->flipBook) {
+                                                            (player->flipBook.Get()->*setter)(std::move(texture));
+                                                        }
+                                                    }));
     }
 }
 
@@ -69,6 +125,7 @@ void Project::UpdatePages() {
     for (const Ref<Scene>& scene : scenes) {
         if (scene && PassesPageTests(*scene)) pages.push_back(scene);
     }
+    if (player && player->flipBook) player->flipBook->UpdatePages();
     if (player) player->UpdateHudState();
     if (player && player->state) {
         IntArray ids = IntArray::New(pages.size());

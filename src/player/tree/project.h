@@ -61,6 +61,7 @@ public:
 private:
     void CreateScenes();
     void RememberSpecialScene(Scene& scene);
+    void RegisterBookTextures();
     bool PassesPageTests(const Scene& scene) const;
 };
 

@@ -95,6 +95,7 @@ void Scene::Initialize() {
             if (action) actions.emplace_back(action);
         }
     }
+    RegisterPageTextures();
     RegisterPopupButtons();
     AddPopup();
     MakeFloor();

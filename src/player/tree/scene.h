@@ -57,9 +57,9 @@ public:
     /// Hides every panel registered in the project's HUD scene, when this scene has a panel list.
     void HideHUDPanels();
 
-    /// The scene's page materials on the 3D book; null without one.
-    const MaterialPtr& LeftPage() const { return leftPage; }
-    const MaterialPtr& RightPage() const { return rightPage; }
+    /// The scene's page materials on the 3D book, copied from the book's own on first use; null without a 3D book.
+    const MaterialPtr& LeftPage();
+    const MaterialPtr& RightPage();
 
     /// Numbers the meshes of the scene in a depth-first walk, counting every node.
     void UpdateHierarchyOrder();
@@ -116,6 +116,11 @@ private:
     void RegisterPopupButtons();
     void AddPopup();
     void MakeFloor();
+    using SpreadLayerSetup = void (*)(Material& page, Texture* texture);
+    /// The pictures and text layers of a page of the 3D book, each tagged "page".
+    void RegisterPageTextures();
+    bool RegisterPageTexture(const char* key, Callback<TexturePtr> onUpdate);
+    bool RegisterSpreadLayer(const char* key, const char* shaderName, PropertyId slot, SpreadLayerSetup setup);
     Actions::BaseAction* MakeAction(const Table& record, Actions::BaseAction* parent, int depth);
 
     bool paused = false;

@@ -92,9 +92,14 @@ private:
     void Shoot(int count, float remaining, Callback<> onComplete);
     /// Gives a newborn particle its life, its start angle and its outward push.
     void Finish(Particle& particle, Vec3 emitter, float angleOffset) const;
+    /// Turns the mesh to the 3D book's camera and gives the spin axis that faces it.
+    Vec3 FaceBookCamera(const Scene& scene);
     void Follow(Particle& particle, Vec4& birth) const;
 
     bool pathsResolved = false;
+    /// The mesh as built, and turned to the 3D book's camera; the rotation last applied, all zero at first.
+    std::vector<Vec3> verticesOriginal, verticesTemporary;
+    Vec4 prevQuaternion{0, 0, 0, 0};
 };
 
 }  // namespace BookPlayer::Components

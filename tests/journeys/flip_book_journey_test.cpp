@@ -1,0 +1,297 @@
+#include "app/scenes/player_scene.h"
+#include "builder/book.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "player/components/button_component.h"
+#include "player/components/camera_component.h"
+#include "player/components/particles/particles_component.h"
+#include "player/player.h"
+#include "player/transitions/flipbook/book.h"
+#include "player/transitions/flipbook/camera_control.h"
+#include "player/tree/node.h"
+#include "player/tree/project.h"
+#include "player/tree/scene.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+#include "support/temp_folder.h"
+#include "support/ui.h"
+
+// A three-dimensional book in the application's player: it lies closed until the child opens it, its pages turn by
+// the HUD's buttons and under a finger, its cover closes again at either end, and its pages show their pictures and
+// their text and pass taps to the buttons drawn on them.
+namespace {
+
+namespace B = BookBuilder;
+using namespace BookPlayer;
+
+constexpr Color32 COVER{200, 30, 160, 255}, INK{40, 40, 40, 255}, BUTTON_FACE{255, 250, 235, 255};
+constexpr Color32 FIRST_LEFT{230, 60, 40, 255}, FIRST_RIGHT{40, 200, 60, 255};
+constexpr Color32 PAPER{250, 245, 230, 255}, TEXT_LEFT{30, 60, 220, 255}, TEXT_RIGHT{240, 200, 20, 255};
+constexpr Color32 LAST_LEFT{20, 200, 200, 255}, LAST_RIGHT{120, 40, 200, 255};
+
+constexpr int HUD = 100, PREVIOUS = 103, NEXT = 104, READ_MYSELF = 105;
+constexpr int FIRST = 200, PAGE_BUTTON = 203, TEXT = 300, LAST = 400;
+/// Where the first page's own next button lies on the right page, as fractions of that page from its top left.
+constexpr Vec2 PAGE_BUTTON_AT{0.5f, 0.5f};
+
+B::Node HudButton(int id, const std::string& uiType, Vec2 at) {
+    return B::Node(uiType, id)
+        .At({at.x, at.y, -1})
+        .RenderOrder(1)
+        .Component("button", B::Button(uiType, "button", "button-pressed", {4, 4}));
+}
+
+/// A page whose pictures are the named ones; the spread runs over 1024 by 768 units from its top left.
+B::Scene Page(const std::string& name, const char* type, int id, const char* left, const char* right) {
+    return B::Scene(name, type, id).Set("left_page", left).Set("right_page", right);
+}
+
+B::Book FlipBookBook() {
+    B::Book book("flip-book");
+    book.Set("type", "3d").Set("settings", Table{{"cover-front", "cover"}});
+    book.Add(B::Scene("Buttons", "hud", HUD)
+                 .Add(B::Node("Camera", HUD + 1).At({0, 0, -10}).Component("camera", B::Camera(INK)))
+                 .Add(HudButton(PREVIOUS, "PREV", {-16, -11.5f}))
+                 .Add(HudButton(NEXT, "NEXT", {16, -11.5f}))
+                 .Add(HudButton(READ_MYSELF, "READ_MYSELF", {0, 11.5f})));
+    // The button covers the middle of the right page: x from 640 to 896 and y from 288 to 480 of the spread.
+    book.Add(Page("First", "contents", FIRST, "first-left", "first-right")
+                 .Add(B::Node("Next", PAGE_BUTTON)
+                          .At({640, 288, 0})
+                          .Scale({256, 192, 1})
+                          .Component("button", B::Button("NEXT", "button", "button-pressed", {0.01f, 0.01f}))));
+    book.Add(Page("Text", "read_page", TEXT, "paper", "paper").Set("text", "text"));
+    book.Add(Page("Last", "contents", LAST, "last-left", "last-right"));
+    book.AddPicture("cover", B::Picture(32, 32, COVER))
+        .AddPicture("first-left", B::Picture(32, 32, FIRST_LEFT))
+        .AddPicture("first-right", B::Picture(32, 32, FIRST_RIGHT))
+        .AddPicture("paper", B::Picture(32, 32, PAPER))
+        .AddPicture("text", B::Picture(64, 32, TEXT_LEFT).Rectangle({32, 0}, {32, 32}, TEXT_RIGHT))
+        .AddPicture("last-left", B::Picture(32, 32, LAST_LEFT))
+        .AddPicture("last-right", B::Picture(32, 32, LAST_RIGHT))
+        .AddPicture("button", B::Picture(32, 32, BUTTON_FACE))
+        .AddPicture("button-pressed", B::Picture(32, 32, INK));
+    return book;
+}
+
+class FlipBookJourneyTest : public EngineTest {
+protected:
+    static constexpr Duration PATIENCE = 20s;
+    /// Enough of a colour to say that a page shows it.
+    static constexpr int SHOWN = 500;
+    /// The cover is lit, so its picture shades a little.
+    static constexpr int LIT_TOLERANCE = 24;
+
+    FlipBookJourneyTest() : EngineTest({400, 300}) {
+        player = &BuildPlayer(SceneObject::Create("Application"));
+        OpenBook(FlipBookBook());
+        book = player->flipBook.Get();
+        EXPECT_TRUE(book);
+    }
+
+    void OpenBook(const B::Book& written) {
+        const std::string path = folder.Path(written.ToTable().Get("uuid", "book"));
+        written.Write(path);
+        bool opened = false;
+        player->Load("book", path, Bind(player, [&] { opened = true; }));
+        EXPECT_TRUE(RunUntil([&] { return opened; }, PATIENCE)) << "the book did not open";
+        Run(1s);
+    }
+
+    void CloseBook() {
+        bool closed = false;
+        player->Unload(Bind(player, [&] { closed = true; }));
+        EXPECT_TRUE(RunUntil([&] { return closed; }, PATIENCE)) << "the book did not close";
+        Step();
+    }
+
+    FlipBook::Cover& Cover() const { return *book->cover; }
+    int PageIndex() const { return player->GetCurrentPageIndex(); }
+
+    /// A point of the left or the right page on the screen, `at` as fractions of that page from its top left.
+    Vec2 OnPage(bool right, Vec2 at) const {
+        const SceneObject& page = right ? *Cover().rightPageGo : *Cover().leftPageGo;
+        const Bounds bounds = page.GetComponent<Collider>()->WorldBounds();
+        const Vec3 point{bounds.center.x + (at.x - 0.5f) * bounds.size.x, bounds.Max().y,
+                         bounds.center.z - (at.y - 0.5f) * bounds.size.z};
+        return Vec2(book->cameraControl->rayCamera->WorldToScreenPoint(point));
+    }
+
+    void TapHud(int id) {
+        Node& node = *player->project->FindNode(id);
+        const Camera& camera = *node.scene->sceneCamera->renderCamera;
+        Tap(Vec2(camera.WorldToScreenPoint(node.Object().Position())));
+    }
+
+    /// Drags a finger across the book and holds it still before letting go, so that the turn does not fly on.
+    void DragAcross(Vec2 from, Vec2 to) {
+        Press(from);
+        MoveTo(to, 20);
+        Step(10);
+        Release();
+    }
+
+    void OpenCover() {
+        Tap(OnPage(true, {0.5f, 0.5f}));
+        ASSERT_TRUE(RunUntil([&] { return Cover().progress == 0 && !book->processing; }, PATIENCE));
+        Run(0.2s);
+    }
+
+    void Settle() {
+        EXPECT_TRUE(RunUntil([&] { return !player->loading && !book->processing; }, PATIENCE))
+            << "a page change did not end";
+        Run(0.5s);
+    }
+
+    TempFolder folder;
+    Player* player = nullptr;
+    FlipBook::Book* book = nullptr;
+};
+
+TEST_F(FlipBookJourneyTest, TheBookOpensClosedOnItsFirstPageAndATapOnTheCoverOpensIt) {
+    EXPECT_EQ(PageIndex(), 0);
+    EXPECT_EQ(Cover().progress, 1);
+    EXPECT_EQ(CountPixels(FIRST_LEFT) + CountPixels(FIRST_RIGHT), 0) << "the pages show through the closed cover";
+    EXPECT_GT(CountPixels(COVER, LIT_TOLERANCE), SHOWN) << "the cover does not wear its picture";
+    OpenCover();
+    EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+}
+
+TEST_F(FlipBookJourneyTest, TheHudsButtonsTurnPagesAndAReadPageShowsItsTextOverBothPages) {
+    OpenCover();
+    TapHud(NEXT);
+    ASSERT_TRUE(RunUntil([&] { return book->flipping; }, PATIENCE)) << "no page turned";
+    EXPECT_TRUE(book->processing);
+    Run(0.25s);
+    EXPECT_GT(CountPixels(TEXT_RIGHT), 0) << "the turning page uncovers nothing";
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN) << "the turning page shows no old picture";
+    Settle();
+    EXPECT_EQ(PageIndex(), 1);
+    EXPECT_EQ(Cover().pagesProgress, 1);
+    // The spread's text lies half on each page: its left half on the left page, its right half on the right.
+    const Rect left = AreaOf(TEXT_LEFT), right = AreaOf(TEXT_RIGHT);
+    EXPECT_GT(CountPixels(TEXT_LEFT), SHOWN);
+    EXPECT_GT(CountPixels(TEXT_RIGHT), SHOWN);
+    EXPECT_LT(left.x + left.width, right.x + 2);
+    EXPECT_EQ(CountPixels(FIRST_LEFT), 0);
+
+    TapHud(PREVIOUS);
+    Settle();
+    EXPECT_EQ(PageIndex(), 0);
+    EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
+    EXPECT_EQ(CountPixels(TEXT_LEFT), 0);
+}
+
+TEST_F(FlipBookJourneyTest, APageLetGoOfEarlyFallsBackAndOneDraggedFarTurnsOver) {
+    OpenCover();
+    Press(OnPage(true, {0.8f, 0.5f}));
+    MoveTo(OnPage(true, {0.5f, 0.5f}), 20);
+    EXPECT_TRUE(book->flipping && book->processing);
+    EXPECT_GT(Cover().pagesProgress, 0);
+    // No switch, restart or button starts anything under the child's finger.
+    player->NextPage();
+    player->RestartScene();
+    player->project->FindNode(READ_MYSELF)->buttonComponent->OnPointerClick({});
+    EXPECT_FALSE(player->loading);
+    EXPECT_FALSE(player->readMyself);
+    Step(10);
+    Release();
+    Settle();
+    EXPECT_EQ(PageIndex(), 0);
+    EXPECT_FALSE(book->flipping);
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+
+    DragAcross(OnPage(true, {0.8f, 0.5f}), OnPage(false, {0.3f, 0.5f}));
+    Settle();
+    EXPECT_EQ(PageIndex(), 1);
+    EXPECT_EQ(player->GetCurrentScene()->id, TEXT);
+    EXPECT_GT(CountPixels(TEXT_RIGHT), SHOWN);
+    EXPECT_EQ(CountPixels(FIRST_RIGHT), 0);
+
+    DragAcross(OnPage(false, {0.2f, 0.5f}), OnPage(true, {0.7f, 0.5f}));
+    Settle();
+    EXPECT_EQ(PageIndex(), 0) << "a drag from the left turns back";
+}
+
+TEST_F(FlipBookJourneyTest, DraggingTheFirstOrTheLastPageAwayClosesTheCoverOnThatSide) {
+    OpenCover();
+    DragAcross(OnPage(false, {0.2f, 0.5f}), OnPage(true, {0.6f, 0.5f}));
+    Settle();
+    EXPECT_EQ(Cover().progress, 1) << "the front cover closes over the first page";
+    EXPECT_EQ(PageIndex(), 0);
+    EXPECT_EQ(CountPixels(FIRST_LEFT) + CountPixels(FIRST_RIGHT), 0);
+
+    OpenCover();
+    player->SwitchToPage(2);
+    Settle();
+    ASSERT_EQ(PageIndex(), 2);
+    EXPECT_GT(CountPixels(LAST_LEFT), SHOWN);
+    DragAcross(OnPage(true, {0.8f, 0.5f}), OnPage(false, {0.4f, 0.5f}));
+    Settle();
+    EXPECT_EQ(Cover().progress, -1) << "the back cover closes over the last page";
+    EXPECT_EQ(PageIndex(), 2);
+    EXPECT_EQ(CountPixels(LAST_LEFT) + CountPixels(LAST_RIGHT), 0);
+}
+
+TEST_F(FlipBookJourneyTest, ATapOnAButtonDrawnOnAPageReachesIt) {
+    OpenCover();
+    Tap(OnPage(true, {0.1f, 0.1f}));
+    Settle();
+    EXPECT_EQ(PageIndex(), 0) << "a tap beside the button did nothing";
+    Tap(OnPage(true, PAGE_BUTTON_AT));
+    Settle();
+    EXPECT_EQ(PageIndex(), 1);
+}
+
+TEST_F(FlipBookJourneyTest, AnAugmentedRealityBookStandsOnItsFloorBeforeAStillCamera) {
+    CloseBook();
+    EXPECT_FALSE(player->flipBook);
+    B::Book augmented("augmented");
+    augmented.Set("type", "3d").Set("augmented", true);
+    augmented.Add(B::Scene("Garden", "scene3d", 500)
+                      .Set("floor_image", "grass")
+                      .Add(B::Node("Camera", 501).Component("camera", B::Camera(INK)))
+                      .Add(B::Node("Flower", 502).At({0, 2, 0}).Component("mesh", B::QuadLook("flower", {3, 3}))));
+    augmented.AddPicture("grass", B::Picture(16, 16, FIRST_RIGHT)).AddPicture("flower", B::Picture(16, 16, COVER));
+    OpenBook(augmented);
+    EXPECT_FALSE(player->flipBook) << "an augmented-reality book lies in no 3D book";
+    SceneObject* camera = FindObject("ARCamera");
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->ActiveInHierarchy());
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN) << "no floor";
+    EXPECT_GT(CountPixels(COVER), 0) << "nothing stands on the floor";
+    CloseBook();
+    EXPECT_FALSE(camera->ActiveInHierarchy());
+}
+
+TEST_F(FlipBookJourneyTest, AThreeDimensionalPageIsSeenThroughTheBooksCameraAndItsParticlesFaceIt) {
+    CloseBook();
+    B::Book sparkling("sparkling");
+    sparkling.Set("type", "3d");
+    const Table sparks{{"life_time", Vec2(2, 2)}, {"count", 20}, {"rate", 20.0f}};
+    const Table perspective{{"projection", "perspective"}, {"background", LAST_RIGHT}};
+    sparkling.Add(B::Scene("Sparks", "scene3d", 600)
+                      .Add(B::Node("Camera", 602).Component("camera", perspective))
+                      .Add(B::Node("Sparks", 601).At({0, 5, 0}).Component("particles", sparks)));
+    OpenBook(sparkling);
+    EXPECT_FALSE(player->project->FindNode(602)->cameraComponent->renderCamera);
+    EXPECT_EQ(player->flipBook->cameraControl->rayCamera->background, Color(LAST_RIGHT));
+    auto& emitter = *player->project->FindNode(601)->particlesComponent;
+    emitter.Play(0);
+    Run(0.5s);
+    const SceneObject& camera = player->flipBook->cameraControl->rayCamera->Object();
+    const Vec3 facing = -glm::normalize(camera.Position() - emitter.Object().Position());
+    ASSERT_GT(emitter.particleSystem->ParticleCount(), 0);
+    for (const Particle& particle : emitter.particleSystem->Particles()) {
+        EXPECT_NEAR(glm::distance(particle.axisOfRotation, facing), 0, 1e-3f);
+    }
+    // The square that each particle draws is turned as the camera is.
+    const auto corners = emitter.GetMesh()->Vertices();
+    const Vec3 forward = camera.Rotation() * Vec3(0, 0, 1);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_NEAR(glm::dot(corners[i].position - corners[i - 1].position, forward), 0, 1e-3f) << "edge " << i;
+    }
+}
+
+}  // namespace
