@@ -3,8 +3,9 @@
 // A page of the 3D book: the page scene's picture, with the page's text laid over it (TEXT). Each texture has its own
 // placement, so that one spread-wide text texture serves both pages, a half each.
 //
-// KARAOKE tints the words being read. Each texel of "_KaraokeTex" names the text block in red and the word in green,
-// as whole numbers over 255; a word of block "_Index" from "_From" up to "_To" takes "_HighlightColor".
+// KARAOKE tints the words being read. "_KaraokeTex" is a word map as the book format describes it: red numbers the word
+// and green the text block, as whole numbers over 255 (block 0 belongs to every block); a word of block "_Index" from
+// "_From" up to "_To" takes "_HighlightColor".
 // ACTIVE lights the text block that a finger holds: the alpha of "_ActiveTex", as a whole number over 255, names the
 // block, and the block "_Active" is tinted (-1 is none).
 
@@ -50,8 +51,9 @@ void main() {
     vec4 text = texture(_TextTex, textUv);
 #ifdef KARAOKE
     vec4 words = texture(_KaraokeTex, karaokeUv);
-    float word = Code(words.g);
-    if (words.a > 0.5 && Code(words.r) == _Index && word >= _From && word < _To) text.rgb = _HighlightColor.rgb;
+    float word = Code(words.r), block = Code(words.g);
+    bool inBlock = block == 0.0 || block == _Index;
+    if (words.a > 0.5 && inBlock && word >= _From && word < _To) text.rgb = _HighlightColor.rgb;
 #endif
 #ifdef ACTIVE
     if (_Active >= 0.0 && Code(texture(_ActiveTex, activeUv).a) == _Active) {
