@@ -87,7 +87,8 @@ void KaraokeComponent::Follow(float t) {
 std::vector<MaterialPtr> KaraokeComponent::Targets(bool& onPages) {
     onPages = false;
     if (!node) return {};
-    const Scene* scene = node->scene;
+    // Page materials are made on first use, so asking for them is not a const look.
+    Scene* scene = node->scene;
     if (scene && scene->type == Scene::Type::ReadPage && (scene->LeftPage() || scene->RightPage())) {
         onPages = true;
         return {scene->LeftPage(), scene->RightPage()};
