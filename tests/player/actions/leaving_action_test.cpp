@@ -224,8 +224,9 @@ TEST_F(LeavingActionTest, APopupHoldsWhatRunsAndItsClosingLetsItGoOn) {
     OpenBusyBook();
     for (int id : {TIMER, TRANSFORM, ANIMATOR, AUDIO, PARTICLES, PATH_WALK}) Invoke(id, "Start");
     std::set<int> completed;
+    const Tracked listener;
     for (int id : {TIMER, PARTICLES}) {
-        ActionById(id).onComplete.Add(Unowned([&completed](int done) { completed.insert(done); }));
+        ActionById(id).onComplete.Add(Bind(&listener, [&completed](int done) { completed.insert(done); }));
     }
     Run(1s);
     auto positions = [this] {
