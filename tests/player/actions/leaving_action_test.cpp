@@ -21,6 +21,8 @@ constexpr int QUAD = 100, GLOWING = 101, FLIP = 102, PATH = 103, BEE = 104, SCRE
 constexpr int TIMER = 1, TRANSFORM = 2, ANIMATOR = 3, AUDIO = 4, PARTICLES = 5, PATH_WALK = 6, LEAVE = 7,
               OPEN_POPUP = 8;
 constexpr float HIGH = 660;
+/// Longer than any run below, so that whatever a page change leaves running shows in the count.
+constexpr float LONG = 60;
 
 /// What lives at one moment: objects, tweens and sound sources.
 struct Census {
@@ -88,7 +90,7 @@ BookBuilder::Scene BusyPage() {
         .Add(Kind("Path", PATH_WALK, {{"object", BEE}, {"objects", List{PATH}}, {"time", 5}}))
         .Add(Kind("ChangeScene", LEAVE, {{"scene", PAGE_2}}))
         .Add(Kind("Popup", OPEN_POPUP, {{"scene", POPUP_SCENE}}))
-        .Add(Kind("Group", 11).Add(Kind("Timer", 12, {{"time", 5}})))
+        .Add(Kind("Group", 11).Add(Kind("Timer", 12, {{"time", LONG}})))
         .Add(Kind("PopupComplete", 13))
         .Add(Kind("CustomComplete", 14))
         .Add(Kind("ChangeLanguage", 15))
@@ -99,12 +101,12 @@ BookBuilder::Scene BusyPage() {
         .Add(Kind("Dispatcher", 20))
         .Add(Kind("Sender", 21, {{"dispatcher", 20}}))
         .Add(Kind("Component", 22)
-                 .Add(Kind("Timer", 23, {{"time", 5}}))
+                 .Add(Kind("Timer", 23, {{"time", LONG}}))
                  .Add(Kind("ComponentIn", 24))
                  .Add(Kind("ComponentOut", 25)))
         .Add(Kind("Counter", 26))
-        .Add(Kind("Condition", 27, {{"counter", 26}, {"int_value", 1}, {"time", 5}}))
-        .Add(Kind("HideShow", 28, {{"objects", List{QUAD}}, {"time", 5}}))
+        .Add(Kind("Condition", 27, {{"counter", 26}, {"int_value", 1}, {"time", LONG}}))
+        .Add(Kind("HideShow", 28, {{"objects", List{QUAD}}, {"time", LONG}}))
         .Add(Kind("CheckDirection", 29, {{"object", QUAD}}))
         .Add(Kind("ChooseColor", 30, {{"color", Color32(255, 0, 0, 255)}}))
         .Add(Kind("SceneAction", 31))
@@ -112,7 +114,7 @@ BookBuilder::Scene BusyPage() {
         .Add(Kind("Glow", 33, {{"object", GLOWING}, {"time", 1}, {"loop", true}}))
         .Add(Kind("InteractionSequence", 34, {{"sequence_actions", List{TIMER, 12}}}))
         .Add(Kind("RenderOrder", 35, {{"value", 5}, {"objects", List{QUAD}}}))
-        .Add(Kind("ToolTip", 36, {{"text", "An owl"}, {"time", 5}}))
+        .Add(Kind("ToolTip", 36, {{"text", "An owl"}, {"time", LONG}}))
         .Add(Kind("Url", 37, {{"object", QUAD}, {"url", "https://example.org/owl"}}))
         .Add(Kind("SetColor", 38, {{"objects", List{QUAD}}}))
         .Add(Kind("Intersection", 39, {{"object", BEE}, {"objects", List{QUAD}}}))
@@ -120,15 +122,15 @@ BookBuilder::Scene BusyPage() {
         .Add(Kind("MazeOnSolve", 41))
         .Add(Kind("MazeOnComplete", 42))
         .Add(Kind("MazeToggleCollision", 43))
-        .Add(Kind("Camera", 44, {{"object", CAMERA}, {"target_vector", Vec3(2, 0, -10)}, {"time", 5}}))
+        .Add(Kind("Camera", 44, {{"object", CAMERA}, {"target_vector", Vec3(2, 0, -10)}, {"time", LONG}}))
         .Add(Kind("Drag", 45, {{"objects", List{PIECE}}, {"target_vector", Vec3(3, 0, 0)}, {"time", 0.5f}}))
         .Add(Kind("Influence", 46, {{"object", WHEEL}, {"sleep_velocity", 0.05f}}))
         .Add(Kind("Swipe", 47))
         .Add(Kind("TapTween", 48,
                   {{"objects", List{QUAD}}, {"audio", Table{{"key", "high"}}}, {"animate", true}, {"time", 2.0f}}))
-        .Add(Kind("Animate", 49, {{"object", FLIP}, {"time", 5}, {"loop", true}}))
+        .Add(Kind("Animate", 49, {{"object", FLIP}, {"time", LONG}, {"loop", true}}))
         .Add(Kind("Video", 50, {{"object", SCREEN}}))
-        .Add(Kind("Volume", 51, {{"action", AUDIO}, {"volume", 0.25f}, {"time", 5}}))
+        .Add(Kind("Volume", 51, {{"action", AUDIO}, {"volume", 0.25f}, {"time", LONG}}))
         .Add(Kind("Karaoke", 52, {{"object", READER}}))
         .Add(Kind("UITextState", 53, {{"object", BOX}}));
 }
@@ -182,12 +184,18 @@ protected:
 
 TEST_F(LeavingActionTest, LeavingThePageMidFlightLeavesNoSoundTweenOrObjectBehind) {
     OpenBusyBook();
-    // A first round makes what the player makes once, such as the view of the tooltip.
+    SwitchTo(PAGE_2);
+    SwitchTo(PAGE);
+    Run(3s);
+    const Census fresh;
+    // A first round makes what the player makes once, such as the view of the tooltip; it leaves no tween or sound.
     StartAll();
     SwitchTo(PAGE_2);
     Release();
     Run(3s);
     const Census baseline;
+    EXPECT_EQ(baseline.tweens, fresh.tweens);
+    EXPECT_EQ(baseline.sounds, fresh.sounds);
     for (int frames : {0, 1, 10, 45}) {
         SCOPED_TRACE(fmt::format("left after {} frames", frames));
         SwitchTo(PAGE);
@@ -202,13 +210,16 @@ TEST_F(LeavingActionTest, LeavingThePageMidFlightLeavesNoSoundTweenOrObjectBehin
 }
 
 TEST_F(LeavingActionTest, UnloadingTheBookMidFlightLeavesNoSoundTweenOrObjectBehind) {
-    // A first book makes what the player makes once.
+    const Census fresh;
+    // A first book makes what the player makes once; it leaves no tween or sound.
     OpenBusyBook();
     StartAll();
     Unload();
     Release();
     Run(3s);
     const Census baseline;
+    EXPECT_EQ(baseline.tweens, fresh.tweens);
+    EXPECT_EQ(baseline.sounds, fresh.sounds);
     for (int frames : {0, 1, 10, 45}) {
         SCOPED_TRACE(fmt::format("unloaded after {} frames", frames));
         OpenBusyBook();
