@@ -14,6 +14,8 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);
     void SetFont(const Font* value);
+    /// Null for the default font.
+    const Font* GetFont() const { return settings.font; }
     float FontSize() const { return settings.fontSize; }
     void SetFontSize(float value);
     float CharacterSize() const { return characterSize; }

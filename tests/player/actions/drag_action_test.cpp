@@ -106,6 +106,21 @@ TEST_F(DragActionTest, ADropCountsInReachOnAFlatPageWhateverItsDepth) {
     EXPECT_TRUE(drag.IsValidDropPosition({3, 0.9f, 0}));
 }
 
+TEST_F(DragActionTest, AFingerExactlyOnTheTargetsLineCarriesTheNodeToTheTargetsDepth) {
+    // Seen from the eye, the node and the target behind it lie on one line through the middle of the screen: with no
+    // near distance the finger's ray meets both directions there, exactly.
+    camera.nearClip = 0;
+    Play({Action("Drag", 1, {{"objects", List{10}}, {"target_vector", Vec3(0, 0, 4)}})}, {Shape(10)});
+    Invoke(1, "Start");
+    const Vec2 middle{160, 120};
+    Press(middle);
+    MoveTo(middle + Vec2(30, 0), 3);
+    MoveTo(middle, 3);
+    const Vec3 position = NodeById(10).Object().Position();
+    EXPECT_THAT(position, Near(Vec3(0, 0, 4)));
+    Release();
+}
+
 TEST_F(DragActionTest, APausedPageTakesNoDrag) {
     Play({Probed(DragTo(1), {"Start", "OnDrag"})}, {Shape(10, {-3, 0, 0})});
     Invoke(1, "Start");

@@ -52,6 +52,21 @@ TEST_F(GraphActionsTest, AnUnorderedSequenceTakesAnyOrderButNotTheSameStepTwice)
     EXPECT_EQ(Fired(), (Strings{"9:Error", "9:Complete"}));
 }
 
+TEST_F(GraphActionsTest, ASequenceThatWatchesItselfAndItsGroupWakesAndResetsOnce) {
+    const List inside{Probed(Action("Timer", 1, {{"time", 1}}), {"Complete"}),
+                      Probed(Action("InteractionSequence", 9, {{"sequence_actions", List{9, 5, 1}}}), {"Start"})};
+    Play({Action("Group", 5, {{"actions", inside}})});
+    Invoke(9, "Start");
+    Invoke(1, "Start");
+    EXPECT_EQ(Fired(), Strings{"9:Start"});
+    scene->Reset();
+    scene->AwakeActions();
+    // The reset reached the timer through the group and through the sequence, and stopped it.
+    Run(2s);
+    EXPECT_EQ(Fired(), Strings{});
+    EXPECT_TRUE(project->FindAction(5));
+}
+
 TEST_F(GraphActionsTest, RenderOrderMovesEveryMeshAndCompletesAtOnce) {
     Play({Probed(Action("RenderOrder", 1, {{"value", 5}, {"objects", List{10, 11, 12}}}), {"Start", "Complete"}),
           Probed(Action("RenderOrder", 2, {{"value", 5}}), {"Start", "Complete"})},

@@ -102,6 +102,22 @@ TEST_F(InfluenceActionTest, FrictionAndTheBoundsShapeAFreeSpin) {
     }
 }
 
+TEST_F(InfluenceActionTest, ATurnInAFrameOfNoTimeLeavesTheSpinFinite) {
+    PlaySpin({{"friction", 0.9f}, {"max_velocity", 1.0f}});
+    Press(ScreenOf({0.3f, 0, 0}));
+    MoveTo(ScreenOf({0.9f, 0, 0}));
+    MoveTo(ScreenOf({0, 0.9f, 0}));
+    const float velocity = Rotator().angularVelocity;
+    Service<Input>().Queue(Input::PointerMove{ScreenOf({-0.9f, 0, 0})});
+    StepBy(0s);
+    // The finger still turns the wheel; only the speed, which needs time, is left as it was.
+    EXPECT_NEAR(Angle(), 180, 1);
+    EXPECT_EQ(Rotator().angularVelocity, velocity);
+    Release();
+    Step(3);
+    EXPECT_TRUE(std::isfinite(Angle()));
+}
+
 TEST_F(InfluenceActionTest, StoppingTakesTheWheelAwayAndGivesTheViewBack) {
     PlaySpin(Table::New());
     PageCameraRig& rig = SceneObject::Create("Rig").AddComponent<PageCameraRig>();

@@ -2,6 +2,7 @@
 
 #include "book_action_test.h"
 #include "engine/core/random.h"
+#include "engine/text/font.h"
 #include "engine/text/text_mesh.h"
 #include "player/audio/audio_manager.h"
 #include "player/components/mesh_component.h"
@@ -136,6 +137,17 @@ TEST_F(TapActionTest, TheWordOfTheBooksLanguageShows) {
     SceneObject* word = FindObject("tap-text-Owl");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->GetComponent<TextMesh>()->Text(), "сова");
+}
+
+TEST_F(TapActionTest, AWordWhoseFontTheBookLacksShowsInThePlayersFirst) {
+    const Font* first = Font::Find("Comfortaa");
+    ASSERT_NE(first, nullptr);
+    player.fonts.emplace_back(std::shared_ptr<Font>(), const_cast<Font*>(first));
+    Open(OwlBook({{"text", "owl"}, {"font", "Nonesuch"}}));
+    TapNode(OWL);
+    SceneObject* word = FindObject("tap-text-Owl");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->GetComponent<TextMesh>()->GetFont(), first);
 }
 
 struct DriftCase {

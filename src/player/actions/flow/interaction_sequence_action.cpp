@@ -34,6 +34,24 @@ void InteractionSequenceAction::Stop() {
     BaseAction::Stop();
 }
 
+void InteractionSequenceAction::Awake() {
+    Once([this] { BaseAction::Awake(); });
+}
+
+void InteractionSequenceAction::ResetAction() {
+    Once([this] { BaseAction::ResetAction(); });
+}
+
+template <class Operation>
+void InteractionSequenceAction::Once(Operation operation) {
+    // The watched actions are the book's, not children of this one: the sequence may be among them or among their
+    // ancestors, and a walk that comes back here is done.
+    if (visiting) return;
+    visiting = true;
+    operation();
+    visiting = false;
+}
+
 void InteractionSequenceAction::OnActionComplete(int actionId) {
     if (!actionsStatus) return;
     auto& status = *actionsStatus;

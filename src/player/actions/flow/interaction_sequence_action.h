@@ -18,6 +18,10 @@ public:
     void Start() override;
     /// Stops listening, forgets the progress and fires "Stop".
     void Stop() override;
+    /// The base wake-up and reset, which also reach the watched actions; once each, even when the sequence watches
+    /// itself or an action that holds it.
+    void Awake() override;
+    void ResetAction() override;
 
     void OnActionComplete(int actionId);
     /// Every step not done, "Error"; the sequence stays armed, so the child can start over at once.
@@ -30,9 +34,15 @@ public:
     std::optional<std::unordered_map<int, bool>> actionsStatus;
 
 private:
+    /// Runs `operation` unless it is already running further up the stack.
+    template <class Operation>
+    void Once(Operation operation);
     void FindWatchedActions();
     void MarkAllUndone();
     bool AllDone() const;
+
+    /// Set while a wake-up or reset runs through this sequence.
+    bool visiting = false;
 };
 
 }  // namespace BookPlayer::Actions
