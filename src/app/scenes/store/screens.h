@@ -13,6 +13,7 @@ class DeleteBookPopup;
 class GiftPopup;
 class ParentsGatePopup;
 class TopMenu;
+class ZuGiftPopup;
 namespace Misc {
 class AnimationScreen;
 class LoadingScreen;
@@ -31,6 +32,7 @@ BookStore::AlertQuestionPopup& QuestionPopup(SceneObject& canvas, BookStore::Boo
 BookStore::AlertQuestionPopup& RatePopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub);
+BookStore::ZuGiftPopup& EditionGiftPopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::ParentsGatePopup& ParentsGate(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::DeleteBookPopup& DeletePopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::BuyBookPopup& DetailPopup(SceneObject& canvas, BookStore::BookStore& hub);
@@ -47,6 +49,9 @@ BookStore::UI::Books& Shelf(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStore& hub);
 /// The menu bars: the ordinary one, the delete mode's and, for the edition, the collection shelf's.
 void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
+
+/// The parents' page, the edition's when `edition`, and the chooser of the language.
+void SettingsPopups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 
 /// Puts every popup on the hub.
 void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
