@@ -24,9 +24,9 @@ protected:
         ASSERT_TRUE(Shows("SettingsPopup"));
     }
 
-    /// Taps a volume slider at a share of its length, which is 880 units.
+    /// Taps a volume slider at a share of its length, which is 820 units.
     void TapSlider(std::string_view path, float share) {
-        constexpr float PIXELS_LONG = 880 / 2.0f;
+        constexpr float PIXELS_LONG = 820 / 2.0f;
         Tap(Ui::ScreenCenterOf(*FindObject(path)) + Vec2((share - 0.5f) * PIXELS_LONG, 0));
         Run(0.1s);
     }

@@ -26,7 +26,11 @@ void ZuGiftPopup::ShowBanner() {
     const std::string file =
         fmt::format("/zuzu-resources/banner_{}{}.jpg", Preferences::Language(), bookStore->retinaSuffix);
     bookStore->assetsManager->LoadTexture(file, BANNER_VERSION, Bind(this, [this](TexturePtr picture) {
-                                              if (bg) bg->SetTexture(std::move(picture));
+                                              if (bg) {
+                                                  // Without its picture the window shows no blank square.
+                                                  bg->SetColor(picture ? Colors::WHITE : Colors::CLEAR);
+                                                  bg->SetTexture(std::move(picture));
+                                              }
                                               Show(Callback<>());
                                           }));
 }

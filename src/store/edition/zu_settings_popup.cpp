@@ -40,9 +40,14 @@ void ZuSettingsPopup::OnLanguageChange() {
 
 void ZuSettingsPopup::BannerArrived(TexturePtr texture) {
     // A banner that arrives after the page has closed is not shown.
-    if (zuBanner && zuBanner->Object().ActiveInHierarchy()) zuBanner->SetTexture(std::move(texture));
+    if (!texture || !zuBanner || !zuBanner->Object().ActiveInHierarchy()) return;
+    zuBanner->SetTexture(std::move(texture));
+    zuBanner->SetColor(Colors::WHITE);
 }
 
 void ZuSettingsPopup::DestroyBannerTexture() {
-    if (zuBanner) zuBanner->SetTexture(nullptr);
+    if (!zuBanner) return;
+    zuBanner->SetTexture(nullptr);
+    // An empty picture would show as a white square.
+    zuBanner->SetColor(Colors::CLEAR);
 }

@@ -16,7 +16,7 @@ namespace StoreScreens {
 namespace {
 
 constexpr Vec2 SETTINGS_SIZE{1800, 1400}, LANGUAGES_SIZE{1200, 1000};
-constexpr float ROW_HEIGHT = 170, FIRST_ROW = 230, LABEL_X = 140, CONTROL_X = 760, SLIDER_WIDTH = 880;
+constexpr float ROW_HEIGHT = 170, FIRST_ROW = 230, LABEL_X = 140, CONTROL_X = 760, SLIDER_WIDTH = 820;
 constexpr Vec2 SWITCH_SIZE{240, 120}, KNOB_SIZE{110, 110}, LINK_SIZE{500, Theme::BUTTON_HEIGHT};
 constexpr float STORAGE_HEIGHT = 260, BANNER_HEIGHT = 260;
 
@@ -47,8 +47,11 @@ SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
     Ui::Image& track = Panel(row, Theme::GREY, "Switch");
     track.GetRectTransform().Place({0, 0.5f}, {CONTROL_X + SWITCH_SIZE.x / 2, 0}, SWITCH_SIZE);
     auto& toggle = track.Object().AddComponent<SliderSwitch>();
-    toggle.SetHandleRect(&Ui::AddRect(track.Object(), "Handle"));
-    Ui::RectTransform& knob = Ui::AddRect(track.Object(), "Knob");
+    // The knob's middle travels between the track's rounded ends.
+    SceneObject& travel =
+        Ui::AddRect(track.Object(), "Travel").Stretch({SWITCH_SIZE.y / 2, SWITCH_SIZE.y / 2, 0, 0}).Object();
+    toggle.SetHandleRect(&Ui::AddRect(travel, "Handle"));
+    Ui::RectTransform& knob = Ui::AddRect(travel, "Knob");
     toggle.checkMark = knob;
     Ui::Image& on = Picture(knob.Object(), "ui/round", Theme::GREEN, "On");
     on.GetRectTransform().Place({0.5f, 0.5f}, {}, KNOB_SIZE);
