@@ -6,14 +6,18 @@
 #include "store/account/account_manager.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
+#include "store/edition/zu_banner.h"
 #include "store/edition/zu_books.h"
 #include "store/preferences.h"
 #include "store/saving.h"
 #include "store/screens/detail/buy_book_popup.h"
 #include "store/screens/overlays/animation_screen.h"
 #include "store/screens/overlays/loading_screen.h"
+#include "store/screens/overlays/progress_bar.h"
 #include "store/screens/popups/alert_popup.h"
 #include "store/screens/popups/parents_gate_popup.h"
+#include "store/screens/settings/languages_popup.h"
+#include "store/screens/settings/settings_popup.h"
 #include "store/screens/shelves/books.h"
 #include "store/screens/shelves/top_menu.h"
 #include "store/screens/sound/background_music.h"
@@ -110,7 +114,11 @@ Task BookStore::LoadNeededResources(Structure::DataPtr catalogue) {
     if (!assetsManager->MoveDataToDataPath({.onSuccess = finished, .onFail = finished})) *moved = true;
     co_await Until([moved] { return *moved; });
     if (books) books->UpdateBooks();
-    if (zuBooks) zuBooks->UpdateBooks();
+    if (zuBooks) {
+        zuBooks->UpdateBooks();
+        if (zuBanner) zuBanner->UpdateImages();
+    }
+    if (languagesPopup) languagesPopup->OnLanguageChange();
     CheckRateStatus();
     HideSplashLater();
 }
@@ -125,7 +133,17 @@ void BookStore::HideSplashLater() {
 }
 
 void BookStore::OnLanguageChange() {
+    // The chooser's name of the language shows on the settings page too, so it follows while the chooser is closed.
+    if (languagesPopup) languagesPopup->OnLanguageChange();
     if (zuBooksMode) return;
+    if (zuBanner) {
+        // The collections are for Russian readers only.
+        if (Preferences::Language() == "ru") {
+            zuBanner->Show();
+        } else {
+            zuBanner->Hide();
+        }
+    }
     if (books) books->UpdateBooks();
 }
 
@@ -243,11 +261,32 @@ void BookStore::SlideShelf(const Ref<CustomScrollRect>& scroll, float x, float t
 void BookStore::OnUseExternalStorageChange(bool) {
     if (buyBookPopup) buyBookPopup->CancelAll();
     assetsManager->ResetDataPath();
-    const auto done = Bind(this, [] {});
-    assetsManager->MoveDataToDataPath(
-        {.onSuccess = done,
+    if (settingsPopup) {
+        if (settingsPopup->sdFrameNormal) settingsPopup->sdFrameNormal->SetActive(false);
+        if (settingsPopup->sdFrameProgress) settingsPopup->sdFrameProgress->SetActive(true);
+        settingsPopup->BlockWindow(true);
+    }
+    Callback<> cancel = assetsManager->MoveDataToDataPath(
+        {.onSuccess = Bind(this, &BookStore::StorageMoveEnded),
          .onFail = Bind(this, &BookStore::StorageMoveFailed),
+         .onProgress = Bind(this,
+                            [this](float progress) {
+                                if (settingsPopup && settingsPopup->sdProgressBar) {
+                                    settingsPopup->sdProgressBar->SetProgress(progress, nullptr, 0);
+                                }
+                            }),
          .onCancel = Bind(this, [this] { StorageMoveFailed(ContentError::DISK_WRITE_ERROR); })});
+    if (settingsPopup && cancel) settingsPopup->onCancelMoveToSD.Add(std::move(cancel));
+}
+
+void BookStore::StorageMoveEnded() {
+    if (!settingsPopup) return;
+    if (settingsPopup->sdProgressBar) settingsPopup->sdProgressBar->RezetProgress();
+    if (settingsPopup->sdFrameNormal) settingsPopup->sdFrameNormal->SetActive(true);
+    if (settingsPopup->sdFrameProgress) settingsPopup->sdFrameProgress->SetActive(false);
+    settingsPopup->BlockWindow(false);
+    if (settingsPopup->sdCancelButton) settingsPopup->sdCancelButton->SetInteractable(true);
+    settingsPopup->onCancelMoveToSD.Clear();
 }
 
 void BookStore::StorageMoveFailed(ContentError error) {
@@ -259,6 +298,7 @@ void BookStore::StorageMoveFailed(ContentError error) {
     preferences->SetUseExternalStorage(!Preferences::UseExternalStorage());
     preferences->onUseExternalStorageChange.Add(Bind(this, &BookStore::OnUseExternalStorageChange));
     assetsManager->ResetDataPath();
+    StorageMoveEnded();
 }
 
 void BookStore::OnPause(bool paused) {

@@ -24,9 +24,12 @@ class BasePopup;
 class BuyBookPopup;
 class DeleteBookPopup;
 class GiftPopup;
+class LanguagesPoup;
 class ParentsGatePopup;
 class Preferences;
+class SettingsPopup;
 class TopMenu;
+class ZuBanner;
 namespace Misc {
 class AnimationScreen;
 class BackgroundMusic;
@@ -57,7 +60,9 @@ public:
     Ref<UI::ZuBooks> zuBooks;
     Ref<SceneObject> storeCanvas;
     Ref<TopMenu> defaultMenu, deletingMenu, zuMenu;
-    Ref<BasePopup> settingsPopup;
+    Ref<SettingsPopup> settingsPopup;
+    /// Optional.
+    Ref<LanguagesPoup> languagesPopup;
     /// The account's forms, which the settings page opens.
     Ref<AccountPopup> accountPopup;
     Ref<ParentsGatePopup> parentsGatePopup;
@@ -68,6 +73,8 @@ public:
     Ref<GiftPopup> freeBookPopup;
     Ref<DeleteBookPopup> deleteBookPopup;
     Ref<CustomScrollRect> scroll1, scroll2;
+    /// Optional: the banner on the ordinary shelf that leads to the collections.
+    Ref<ZuBanner> zuBanner;
     /// The rating prompt, which decides for itself whether to ask.
     Callback<> showRatePrompt;
 
@@ -132,6 +139,7 @@ private:
     void OnPause(bool paused);
     void OnUseExternalStorageChange(bool value);
     void StorageMoveFailed(ContentError error);
+    void StorageMoveEnded();
     void BookFailed();
     void OnRate(Callback<> onComplete);
     void OnOpenSocialPage(const std::string& url, Callback<> onComplete);

@@ -125,4 +125,30 @@ TEST(Lzf, RoundTripsWithinItsBound) {
     EXPECT_THROW(Lzf::Decompress(Hex("00 'a' 40 09")), DataError);
 }
 
+TEST(DateTimeTest, ReadsTheCommonWaysOfWritingAnInstantAndNothingElse) {
+    const double evening = 1'710'009'000;  // 2024-03-09T18:30:00Z
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"2024-03-09T18:30:00Z", evening},
+        {"2024-03-09 18:30:00", evening},
+        {"2024-03-09T18:30:00.250Z", evening + 0.25},
+        {"2024-03-09T21:30:00+03:00", evening},
+        {"2024-03-09T13:30:00-0500", evening},
+        {"2024-03-09", evening - 18.5 * 3600},
+        {"0001-01-01T00:00:00Z", DateTime::YEAR_ONE},
+        {"2024-02-30", std::nullopt},
+        {"2024-03-09T24:00:00Z", std::nullopt},
+        {"2024-03-09T18:30", std::nullopt},
+        {"2024-03-09T18:30:00Zjunk", std::nullopt},
+        {"09.03.2024", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, seconds] : cases) {
+        SCOPED_TRACE(text);
+        const std::optional<DateTime> read = DateTime::FromText(text);
+        ASSERT_EQ(read.has_value(), seconds.has_value());
+        if (read) EXPECT_DOUBLE_EQ(read->seconds, *seconds);
+    }
+    EXPECT_EQ(DateTime::FromText(DateTime{evening}.ToText())->seconds, evening);
+}
+
 }  // namespace

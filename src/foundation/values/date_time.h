@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
+#include <string_view>
 
 /// An instant. It has no time zone: that belongs to whoever shows it.
 struct DateTime {
@@ -15,6 +17,9 @@ struct DateTime {
 
     /// As in "2024-03-09T18:30:00Z".
     std::string ToText() const;
+    /// Reads "2024-03-09", "2024-03-09T18:30:00", with a space for the "T", fractions of a second and "Z" or an offset
+    /// such as "+03:00" allowed; a time without a zone is taken as UTC. Nothing for any other text.
+    static std::optional<DateTime> FromText(std::string_view text);
 
     auto operator<=>(const DateTime&) const = default;
 };

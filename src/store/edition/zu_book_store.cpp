@@ -9,6 +9,7 @@
 #include "store/preferences.h"
 #include "store/screens/overlays/animation_screen.h"
 #include "store/screens/overlays/loading_screen.h"
+#include "store/screens/settings/languages_popup.h"
 #include "store/screens/shelves/top_menu.h"
 #include "store/screens/sound/background_music.h"
 #include "tween/tween.h"
@@ -64,6 +65,7 @@ Task ZuBookStore::LoadNeededResources(Structure::DataPtr catalogue) {
 
 void ZuBookStore::OnLanguageChange() {
     if (zuBooks) zuBooks->UpdateBooks();
+    if (languagesPopup) languagesPopup->OnLanguageChange();
 }
 
 void ZuBookStore::OpenSocialPage(const std::string& url, const std::string& key) {

@@ -5,6 +5,9 @@
 class ZuAssetsManager;
 class ZuBuyBookPopup;
 class ZuData;
+namespace BookStore {
+class ZuGiftPopup;
+}
 
 /// The hub of the shipped store scene: the collection shelf is its first screen, its splash shows a percentage, it
 /// opens books that ship with the application, and it tells its listeners each time a catalogue is installed.
@@ -16,6 +19,7 @@ public:
 
     /// The edition's social pages.
     std::vector<ZuTaskData> zuTasks;
+    Ref<::BookStore::ZuGiftPopup> zuGiftPopup;
     Event<> onDataLoad;
 
     /// From the application's own files when `isLocal`.

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/linear_layout_group.h"
+#include "store/edition/zu_gift_popup.h"
 #include "store/screens/popups/alert_feedback_popup.h"
 #include "store/screens/popups/gift_popup.h"
 
@@ -42,8 +43,11 @@ BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::Boo
     return popup;
 }
 
-BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub) {
-    auto& popup = MakePopup<BookStore::GiftPopup>(canvas, "GiftPopup", GIFT_SIZE);
+namespace {
+
+template <class Popup>
+Popup& Gift(SceneObject& canvas, BookStore::BookStore& hub, std::string name) {
+    auto& popup = MakePopup<Popup>(canvas, std::move(name), GIFT_SIZE);
     popup.bookStore = hub;
     SceneObject& panel = *popup.content;
     popup.title = PanelTitle(panel);
@@ -57,6 +61,16 @@ BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub) 
     popup.buttonText = label;
     CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));
     return popup;
+}
+
+}  // namespace
+
+BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub) {
+    return Gift<BookStore::GiftPopup>(canvas, hub, "GiftPopup");
+}
+
+BookStore::ZuGiftPopup& EditionGiftPopup(SceneObject& canvas, BookStore::BookStore& hub) {
+    return Gift<BookStore::ZuGiftPopup>(canvas, hub, "EditionGiftPopup");
 }
 
 }  // namespace StoreScreens

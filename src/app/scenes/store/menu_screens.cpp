@@ -3,7 +3,10 @@
 #include "app/scenes/store/screens.h"
 #include "app/scenes/store/widgets.h"
 #include "engine/ui/controls/input_field.h"
+#include "store/edition/zu_book_store.h"
+#include "store/edition/zu_gift_popup.h"
 #include "store/screens/popups/parents_gate_popup.h"
+#include "store/screens/settings/settings_popup.h"
 #include "store/screens/shelves/books.h"
 #include "store/screens/shelves/decorations.h"
 #include "store/screens/shelves/top_menu.h"
@@ -74,12 +77,19 @@ void SearchField(SceneObject& bar, BookStore::BookStore& hub, float right) {
 void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
     BookStore::TopMenu& menu = Bar(canvas, edition ? "CollectionsMenu" : "Menu", Theme::BAR);
     Logo(menu.Object());
-    RightButton(menu.Object(), 0, "DeleteMode", Theme::PURPLE, "ui/icons/trash", AskForDeleteMode(hub));
+    RightButton(menu.Object(), 0, "Settings", Theme::BLUE, "ui/icons/settings", Bind(&hub, [&hub] {
+                    if (hub.settingsPopup) hub.settingsPopup->Show();
+                }));
+    RightButton(menu.Object(), 1, "DeleteMode", Theme::PURPLE, "ui/icons/trash", AskForDeleteMode(hub));
     if (edition) {
         hub.zuMenu = menu;
+        RightButton(menu.Object(), 2, "MoreBooks", Theme::ORANGE, "ui/icons/books", Bind(&hub, [&hub] {
+                        auto* editionHub = dynamic_cast<ZuBookStore*>(&hub);
+                        if (editionHub && editionHub->zuGiftPopup) editionHub->zuGiftPopup->TapMoreBooks();
+                    }));
     } else {
         hub.defaultMenu = menu;
-        SearchField(menu.Object(), hub, -Theme::MARGIN - Theme::SMALL_ROUND_BUTTON - BUTTON_GAP);
+        SearchField(menu.Object(), hub, -Theme::MARGIN - 2 * (Theme::SMALL_ROUND_BUTTON + BUTTON_GAP));
     }
 
     BookStore::TopMenu& deleting = Bar(canvas, "DeleteMenu", Theme::RED);

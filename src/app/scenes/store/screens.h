@@ -14,6 +14,7 @@ class DeleteBookPopup;
 class GiftPopup;
 class ParentsGatePopup;
 class TopMenu;
+class ZuGiftPopup;
 namespace Misc {
 class AnimationScreen;
 class LoadingScreen;
@@ -34,6 +35,7 @@ BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::Boo
 BookStore::GiftPopup& GiftPopup(SceneObject& canvas, BookStore::BookStore& hub);
 /// Opened from the settings page; it stands over it.
 BookStore::AccountPopup& AccountPopup(SceneObject& canvas, BookStore::BookStore& hub);
+BookStore::ZuGiftPopup& EditionGiftPopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::ParentsGatePopup& ParentsGate(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::DeleteBookPopup& DeletePopup(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::BuyBookPopup& DetailPopup(SceneObject& canvas, BookStore::BookStore& hub);
@@ -50,6 +52,9 @@ BookStore::UI::Books& Shelf(SceneObject& canvas, BookStore::BookStore& hub);
 BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStore& hub);
 /// The menu bars: the ordinary one, the delete mode's and, for the edition, the collection shelf's.
 void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
+
+/// The parents' page, the edition's when `edition`, and the chooser of the language.
+void SettingsPopups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 
 /// Puts every popup on the hub.
 void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);

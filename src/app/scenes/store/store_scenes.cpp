@@ -12,6 +12,7 @@
 #include "store/edition/zu_book_store.h"
 #include "store/permission_granter.h"
 #include "store/preferences.h"
+#include "store/reviews/reviews_manager.h"
 #include "store/screens/overlays/animation_screen.h"
 #include "store/screens/overlays/loading_screen.h"
 #include "store/screens/sound/background_music.h"
@@ -36,6 +37,9 @@ void AddManagers(SceneObject& root, BookStore::BookStore& hub) {
     account.url = configuration.accountUrl;
     account.storeName = configuration.storeId;
     hub.accountManager = account;
+    auto& reviews = root.AddChild("Reviews").AddComponent<BookStore::ReviewsManager>();
+    reviews.url = configuration.reviewUrl;
+    hub.showRatePrompt = Bind(&reviews, &BookStore::ReviewsManager::ShowNativeRateInAvailable);
     auto& music = root.AddChild("Music").AddComponent<BookStore::Misc::BackgroundMusic>();
     music.audioClip = AudioClip::Packaged("store_music");
     hub.backgroundMusic = music;

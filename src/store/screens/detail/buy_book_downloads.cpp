@@ -12,6 +12,7 @@
 #include "store/screens/detail/buy_book_popup.h"
 #include "store/screens/popups/alert_popup.h"
 #include "store/screens/popups/gift_popup.h"
+#include "store/screens/settings/settings_popup.h"
 #include "store/screens/shelves/book.h"
 
 namespace BookStore {

@@ -1,0 +1,122 @@
+#include "engine/io/localization.h"
+#include "engine/ui/controls/slider.h"
+#include "store/analytics.h"
+#include "store/preferences.h"
+#include "store/screens/popups/parents_gate_popup.h"
+#include "store/screens/settings/languages_popup.h"
+#include "store/screens/settings/settings_popup.h"
+#include "store_test.h"
+
+namespace {
+
+using testing::Contains;
+
+class StoreSettingsTest : public StoreTest {
+protected:
+    /// Through the menu's button and the parental gate, answered key by key.
+    void OpenSettings(const std::string& scene = "store") {
+        Open(scene);
+        TapAndSettle((scene == "store" ? "Menu" : "CollectionsMenu") + std::string("/Settings"));
+        ASSERT_TRUE(Shows("ParentsGate"));
+        for (const char digit : Hub()->parentsGatePopup->answer)
+            TapObject("ParentsGate/Panel/Keypad/Key" + std::string(1, digit));
+        Run(1.2s);
+        ASSERT_TRUE(Shows("SettingsPopup"));
+    }
+
+    /// Taps a volume slider at a share of its length, which is 820 units.
+    void TapSlider(std::string_view path, float share) {
+        constexpr float PIXELS_LONG = 820 / 2.0f;
+        Tap(Ui::ScreenCenterOf(*FindObject(path)) + Vec2((share - 0.5f) * PIXELS_LONG, 0));
+        Run(0.1s);
+    }
+
+    static constexpr const char* PANEL = "SettingsPopup/Panel/";
+};
+
+TEST_F(StoreSettingsTest, TheVolumesAndThePictureFormatAreKeptAsTheyAreSet) {
+    OpenSettings();
+    TapSlider(std::string(PANEL) + "music/Slider", 0.25f);
+    TapSlider(std::string(PANEL) + "sounds/Slider", 0.75f);
+    EXPECT_NEAR(BookStore::Preferences::MusicVolume(), 0.25f, 0.05f);
+    EXPECT_NEAR(BookStore::Preferences::SoundFXVolume(), 0.75f, 0.05f);
+    const bool webp = BookStore::Preferences::IsWebpSupport();
+    TapAndSettle(std::string(PANEL) + "webp_images/Switch");
+    EXPECT_EQ(BookStore::Preferences::IsWebpSupport(), !webp);
+
+    Hub()->settingsPopup->Hide(Callback<>());
+    Run(0.6s);
+    Hub()->preferences->SetMusicVolume(0.5f);
+    Hub()->settingsPopup->Show(Callback<>());
+    Run(0.6s);
+    EXPECT_FLOAT_EQ(Hub()->settingsPopup->musicSlider->Value(), 0.5f) << "the page shows what is stored";
+    EXPECT_NEAR(Hub()->settingsPopup->sfxSlider->Value(), 0.75f, 0.05f);
+}
+
+TEST_F(StoreSettingsTest, OnTheDesktopThereIsNoStorageSwitchAndTheWindowIsShorterForIt) {
+    OpenSettings();
+    const auto& popup = *Hub()->settingsPopup;
+    EXPECT_FALSE(Shows(std::string(PANEL) + "Storage"));
+    const float frame = Ui::RectOf(*popup.sdFrame).GetRect().height;
+    EXPECT_GT(frame, 0);
+    EXPECT_FLOAT_EQ(popup.popup->GetRect().height, popup.height - frame);
+}
+
+TEST_F(StoreSettingsTest, ThePrivacyPageOpensAndRatingClosesThePage) {
+    Service<Configuration>().privacyUrl = " https://example.com/privacy ";
+    OpenSettings();
+    BookStore::Analytics::SetReportEnabled(true);
+    TapAndSettle(std::string(PANEL) + "Privacy");
+    EXPECT_THAT(device.openedUrls, Contains("https://example.com/privacy"));
+    TapAndSettle(std::string(PANEL) + "Rate");
+    EXPECT_TRUE(BookStore::Preferences::RateUs());
+    EXPECT_FALSE(Shows("SettingsPopup"));
+    EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("Tap_settings_rate")));
+    EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_privacy")));
+}
+
+TEST_F(StoreSettingsTest, TheChooserChangesTheLanguageAndMarksTheNewOne) {
+    OpenSettings();
+    TapAndSettle(std::string(PANEL) + "Language");
+    ASSERT_TRUE(Shows("LanguagesPopup"));
+    const auto& chooser = *Hub()->languagesPopup;
+    const std::string english = Service<Localization>().LanguageName("en");
+    EXPECT_EQ(chooser.languageText->GetText(), english);
+    EXPECT_TRUE(Shows("LanguagesPopup/Panel/en/Border"));
+    EXPECT_FALSE(Shows("LanguagesPopup/Panel/ru/Border"));
+
+    TapAndSettle("LanguagesPopup/Panel/ru");
+    EXPECT_EQ(BookStore::Preferences::Language(), "ru");
+    EXPECT_EQ(chooser.languageText->GetText(), Service<Localization>().LanguageName("ru"));
+    EXPECT_THAT(VisibleTexts(), Contains(Translate("music"))) << "the page speaks the new language";
+    Hub()->languagesPopup->Hide(Callback<>());
+    Run(0.6s);
+    TapAndSettle(std::string(PANEL) + "Language");
+    EXPECT_TRUE(Shows("LanguagesPopup/Panel/ru/Border")) << "restyled as it opens";
+    EXPECT_FALSE(Shows("LanguagesPopup/Panel/en/Border"));
+}
+
+TEST_F(StoreSettingsTest, TheEditionsPageHasNoStorageAndShowsItsBannerInTheStoreLanguage) {
+    OpenSettings("BookStore_XJ_ZU");
+    EXPECT_FALSE(Shows(std::string(PANEL) + "Storage"));
+    EXPECT_TRUE(Shows(std::string(PANEL) + "Banner"));
+    EXPECT_THAT(VisibleTexts(), Contains(Translate("music")));
+}
+
+TEST_F(StoreSettingsTest, WithoutACollectionLinkTheEditionsBannerButtonOnlyCloses) {
+    Open("BookStore_XJ_ZU");
+    BookStore::Analytics::SetReportEnabled(true);
+    TapAndSettle("CollectionsMenu/MoreBooks");
+    ASSERT_TRUE(RunUntil([] { return Shows("EditionGiftPopup"); }));
+    Run(0.6s);
+    EXPECT_THAT(VisibleTexts(), Contains(Translate("goto")));
+    TapAndSettle("EditionGiftPopup/Panel/Button");
+    EXPECT_FALSE(Shows("EditionGiftPopup"));
+    EXPECT_FALSE(Shows("ParentsGate"));
+    const auto events = device.Analytics();
+    EXPECT_THAT(events, Contains(testing::HasSubstr("tap_more_books")));
+    EXPECT_THAT(events, Contains(testing::AllOf(testing::HasSubstr("tap_go_to_PN"), testing::HasSubstr("tap"))));
+    EXPECT_THAT(events, testing::Not(Contains(testing::HasSubstr("success"))));
+}
+
+}  // namespace
