@@ -249,7 +249,7 @@ TEST_F(GamePlayTest, PipesAreWonWhenEveryTileStandsUpright) {
 }
 
 TEST_F(GamePlayTest, TheMazeIsWonAtItsWayOut) {
-    const Table map{{"way", IntArray{4, 5, 6, 7}}, {"in", IntArray{4}}, {"out", IntArray{7}}};
+    const Table map{{"way", IntArray{4, 5, 6, 7}}, {"in", IntArray{4}}, {"out", IntArray{7}}, {GOAL, IntArray{6}}};
     Open(GameBook("maze", Table{{"image", "walls"}, {"columns", 4}, {"rows", 3}, {"map", map}}));
     PlayTwice(
         "maze",
@@ -270,7 +270,7 @@ TEST_F(GamePlayTest, TheMazeIsWonAtItsWayOut) {
             Run(0.5s);
             Snapshot(name + "-middle");
             MoveTo(CellOnScreen(3, 1), 10);
-            Run(0.3s);
+            ASSERT_TRUE(RunUntil([&] { return hero.column > 2.1f || !player.GetCurrentPopup(); }, 5s));
             Snapshot(name + "-won");
             Release();
         });
