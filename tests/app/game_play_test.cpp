@@ -276,6 +276,50 @@ TEST_F(GamePlayTest, TheMazeIsWonAtItsWayOut) {
         });
 }
 
+// A goal listed at two cells stands on both, the copy answering for the original; an enemy sends the hero back.
+TEST_F(GamePlayTest, TheMazesCopiesCountAsTheirOriginalAndItsEnemySendsTheHeroBack) {
+    const Table map{{"way", IntArray{4, 5, 6, 7}},
+                    {"in", IntArray{4}},
+                    {"out", IntArray{7}},
+                    {GOAL, IntArray{6, 5}},
+                    {ENEMY, IntArray{7}}};
+    Open(GameBook("maze", Table{{"image", "walls"}, {"columns", 4}, {"rows", 3}, {"map", map}}));
+    const auto goals = [&] {
+        int count = 0;
+        for (const SceneObject* object : player.project->FindElement(GAME)->Object().Children()) {
+            if (object->Name() == "Goal" && object->ActiveInHierarchy()) ++count;
+        }
+        return count;
+    };
+    const auto solved = [&] { return !player.project->FindNode(FLAG)->visible; };
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(fmt::format("showing {}", showing + 1));
+        ShowGame();
+        EXPECT_EQ(goals(), 2) << "the goal and one copy, however often the popup shows";
+        auto& hero = *player.project->FindNode(HERO)->mazeComponent;
+        Press(CellOnScreen(0, 1));
+        Run(0.3s);
+        MoveTo(CellOnScreen(1, 1), 5);
+        ASSERT_TRUE(RunUntil([&] { return hero.column >= 1; }, 5s));
+        EXPECT_TRUE(solved()) << "the copy at the second cell answered for the goal";
+        if (showing == 0) Snapshot("maze-copies-and-enemy");
+        MoveTo(CellOnScreen(3, 1), 10);
+        float farthest = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                farthest = std::max(farthest, hero.column);
+                return farthest > 1 && hero.column == 0;
+            },
+            10s))
+            << "the enemy at the way out never sent the hero back";
+        Release();
+        Run(0.5s);
+        EXPECT_TRUE(player.GetCurrentPopup()) << "a hit is no win";
+        EXPECT_EQ(completions, 0);
+        CloseGame();
+    }
+}
+
 TEST_F(GamePlayTest, TheJigsawIsWonFromItsPanel) {
     PlayJigsawTwice(false);
 }

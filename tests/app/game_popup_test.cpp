@@ -52,7 +52,14 @@ B::Book GamePopupTest::GameBook(const std::string& kind, const Table& settings) 
             .Add(B::Node("Goal", GOAL)
                      .At({0, 0, -1})
                      .Component("mesh", B::QuadLook("gold", {3, 3}))
-                     .Component("maze_component", Table{{"type", "solve"}}));
+                     .Component("maze_component", Table{{"type", "solve"}}))
+            .Add(B::Node("Enemy", ENEMY)
+                     .At({0, 0, -1})
+                     .Component("mesh", B::QuadLook("red", {3, 3}))
+                     .Component("maze_component", Table{{"type", "enemy"}}))
+            .Add(B::Node("Flag", FLAG).At({14, 10, -1}).Component("mesh", B::QuadLook("gold", {1, 1})))
+            .Add(B::Action("MazeOnSolve", SOLVED).AutoStart().Object(GOAL).On("In", SOLVED + 1))
+            .Add(B::Action("HideShow", SOLVED + 1).Set("objects", List{FLAG}));
     }
     book.Add(std::move(game));
     book.AddPicture("picture", Quarters())

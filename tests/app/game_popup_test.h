@@ -15,12 +15,14 @@ class BaseAction;
 /// scene of a game, in the player that the application builds. Each test writes its book with `GameBook`.
 class GamePopupTest : public EngineTest {
 public:
-    static constexpr int PAGE = 100, OPEN = 110, HEARD = 111, GAME = 200, HERO = 210, GOAL = 211;
+    static constexpr int PAGE = 100, OPEN = 110, HEARD = 111, GAME = 200, HERO = 210, GOAL = 211, ENEMY = 212,
+                         FLAG = 213, SOLVED = 214;
     static constexpr Color32 SKY{150, 205, 240, 255}, PAPER{250, 240, 220, 255}, BACK{40, 60, 160, 255};
 
     GamePopupTest();
 
-    /// The book: its popup scene is of `kind`, with `settings` as its keys; a maze has a hero and a goal.
+    /// The book: its popup scene is of `kind`, with `settings` as its keys; a maze has a hero, a goal, an enemy
+    /// that walks only where the map lets it, and a flag that the goal's action hides.
     static BookBuilder::Book GameBook(const std::string& kind, const Table& settings);
     /// Writes and loads the book, and counts the completions of the popup action.
     void Open(const BookBuilder::Book& book);
