@@ -1,5 +1,6 @@
 #include "player/minigames/game_assets.h"
 
+#include "foundation/values/data_error.h"
 #include "player/minigames/base_popup.h"
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
@@ -39,6 +40,17 @@ SceneObject* BoardObject(const BasePopup& popup, Ref<SceneObject> PopupCanvas::*
     const Player* player = popup.scene ? popup.scene->player.Get() : nullptr;
     const PopupCanvas* canvas = player ? player->popupCanvas.Get() : nullptr;
     return canvas ? (canvas->*board).Get() : nullptr;
+}
+
+int GridSide(const Table& data, std::string_view key, std::string_view game) {
+    const Value& value = data[key];
+    if (!value.Is<int>()) throw DataError(fmt::format("the {} has no whole number of \"{}\"", game, key));
+    const int side = value.As<int>();
+    if (side < 1 || side > MAX_GRID_SIDE) {
+        throw DataError(
+            fmt::format("the {} has {} \"{}\", where 1 to {} can be played", game, side, key, MAX_GRID_SIDE));
+    }
+    return side;
 }
 
 }  // namespace BookPlayer::Popups

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/bytes.h"
 #include "engine/render/texture.h"
+#include "foundation/values/table.h"
 #include "foundation/values/value.h"
 #include "player/hud/popup_canvas.h"
 
@@ -25,6 +26,12 @@ void RegisterPicture(BasePopup& popup, const Value& key, TexturePtr& field);
 void RegisterTexture(BasePopup& popup, std::string_view key, TexturePtr& field);
 /// For a data file, whose bytes arrive whole; they are empty once released.
 void RegisterBytes(BasePopup& popup, std::string_view key, Bytes& field);
+
+/// The most cells a game's board may have on either side; more could not be seen, or touched, on any screen.
+inline constexpr int MAX_GRID_SIDE = 64;
+/// The whole number under `key` of a game's data, which must lie between 1 and `MAX_GRID_SIDE`; a data error names
+/// `game` and the key otherwise.
+int GridSide(const Table& data, std::string_view key, std::string_view game);
 
 /// The object of the player's popup canvas that carries a game's board, such as `&PopupCanvas::pipe`; null before
 /// the popup has a player with a popup canvas.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "foundation/values/data_error.h"
 #include "player/actions/base_action.h"
 #include "player/components/camera_component.h"
 #include "player/components/mesh_component.h"
@@ -109,7 +111,18 @@ void Scene::AddPopup() {
     popup = Popups::AddPopup(Object(), kind.Text());
     if (!popup) return;
     popup->scene = this;
-    popup->Initialize();
+    popupPlayable = GuardPopup([this] { popup->Initialize(); });
+}
+
+// A game whose data is wrong must not take the book down with it: its popup still opens, empty, and closes.
+bool Scene::GuardPopup(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("The game of popup {} cannot be played: {}", Path(), error.what());
+        return false;
+    }
 }
 
 void Scene::Reset() {
@@ -124,7 +137,7 @@ void Scene::PreparePlaying() {
     Reset();
     if (IsPageType() && player && player->hud && player->hud->popupButtons) player->hud->popupButtons->ResetAll();
     Node::UpdateChildrenVisibility(*this);
-    if (popup) popup->PreparePlaying();
+    if (popup && popupPlayable) GuardPopup([this] { popup->PreparePlaying(); });
     if (player && player->renderOrderManager) player->renderOrderManager->updateRequired = true;
     if (!player) return;
     for (const Ref<BaseAddon>& addon : std::vector(player->addons)) {

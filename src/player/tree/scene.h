@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -94,6 +95,8 @@ public:
     Ref<SceneObject> arFloor;
     Ref<Components::CameraComponent> sceneCamera;
     Ref<Popups::BasePopup> popup;
+    /// False once the popup's game has refused its data: the popup then opens and closes empty.
+    bool popupPlayable = true;
     /// The top-level actions.
     std::vector<Ref<Actions::BaseAction>> actions;
     /// Every action of the scene at every depth, each parent before its children. The scene owns them.
@@ -115,6 +118,8 @@ private:
     void ReadKeys();
     void RegisterPopupButtons();
     void AddPopup();
+    /// Runs a step of the popup's game; a data error is logged, and reported as false.
+    bool GuardPopup(const std::function<void()>& step);
     void MakeFloor();
     using SpreadLayerSetup = void (*)(Material& page, Texture* texture);
     /// The pictures and text layers of a page of the 3D book, each tagged "page".

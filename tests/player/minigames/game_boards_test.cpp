@@ -49,7 +49,7 @@ TEST_F(GameBoardsTest, MemoryCardsShowThenPairUpByTouch) {
     for (MatchGame::Card* card : game.cards) EXPECT_TRUE(card->IsFrontSide()) << "the opening show";
     TapObject(CardsOf(0)[0]->Object());
     EXPECT_EQ(game.rules.OpenCard(), -1) << "no turning during the show";
-    Run(2s);
+    Run(2.5s);
     for (MatchGame::Card* card : game.cards) EXPECT_FALSE(card->IsFrontSide());
     ASSERT_TRUE(game.interactable);
 

@@ -1,5 +1,6 @@
 #include "player/minigames/maze/maze_rules.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -234,13 +235,31 @@ TEST_F(MazeRulesTest, EnemiesKeepToCorridorsAndTurnBackOnlyAtDeadEnds) {
     EXPECT_GE(turns, 3) << "it went to and fro";
 }
 
-TEST_F(MazeRulesTest, AnEnemyWalledInWaitsWithoutFailing) {
-    Draw({"###",  //
-          "#.#",  //
-          "###"});
-    Add(other, EntityType::Enemy, {1, 1});
-    for (int frame = 0; frame < 60; ++frame) rules.MoveEnemy(other, FRAME);
-    EXPECT_EQ(Vec2(other.column, other.row), Vec2(1, 1));
+// Walled in, or boxed in by an obstacle in its only way out, an enemy tries a direction each frame and stays put.
+TEST_F(MazeRulesTest, AnEnemyWithNowhereToGoStaysInItsCell) {
+    Walker obstacle;
+    for (const bool boxed : {false, true}) {
+        for (const uint32_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", boxed ? "boxed in" : "walled in", seed));
+            Random::Seed(seed);
+            rules.walkers.clear();
+            if (boxed) {
+                Draw({"###",  //
+                      "#..",  //
+                      "###"});
+                Add(obstacle, EntityType::Collision, {2, 1});
+            } else {
+                Draw({"###",  //
+                      "#.#",  //
+                      "###"});
+            }
+            Add(other, EntityType::Enemy, {1, 1});
+            for (int frame = 0; frame < 120; ++frame) {
+                rules.MoveEnemy(other, FRAME);
+                ASSERT_EQ(Vec2(other.column, other.row), Vec2(1, 1)) << "frame " << frame;
+            }
+        }
+    }
     rules.MoveEnemy(other, 0);
     EXPECT_EQ(other.moveDirection, Direction::None);
 }

@@ -56,8 +56,10 @@ void JigsawPopup::PreparePlaying() {
 }
 
 void JigsawPopup::ReadPieceTable() {
+    if (pieceTable.empty()) throw DataError("it has no piece table");
     const Value decoded = BOR::Decode(pieceTable);
-    data = decoded.Is<Table>() ? decoded.As<Table>() : Table();
+    if (!decoded.Is<Table>()) throw DataError("its piece table is not a table");
+    data = decoded.As<Table>();
 }
 
 // The atlas of each material draws the pieces' shapes, and the picture their faces. Those of an earlier showing go.
@@ -65,12 +67,14 @@ void JigsawPopup::MakeMaterials(const Jigsaw::Jigsaw& board) {
     atlasMaterials.clear();
     const int count = data ? std::clamp(data.Get<int>("atlas_count"), 0, MAX_ATLASES) : 0;
     if (count > 0 && !board.shader) throw DataError("there is no jigsaw piece shader");
+    if (!image) throw DataError("it has no picture");
     // Pieces show the picture up to its very edge, where a repeating texture would bleed in the other side.
     if (image) image->SetWrap(TextureWrap::Clamp);
     for (int i = 0; i < count; ++i) {
+        const std::size_t atlas = static_cast<std::size_t>(i);
+        if (atlas >= atlases.size() || !atlases[atlas]) throw DataError(fmt::format("it has no atlas {}", i));
         auto material = std::make_shared<Material>(*board.shader);
-        if (static_cast<std::size_t>(i) < atlases.size())
-            material->SetMainTexture(atlases[static_cast<std::size_t>(i)]);
+        material->SetMainTexture(atlases[atlas]);
         material->SetTexture(IMAGE_TEXTURE, image);
         atlasMaterials.push_back(std::move(material));
     }

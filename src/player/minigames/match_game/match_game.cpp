@@ -69,14 +69,21 @@ void MatchGame::OnEnable() {
     for (Card* card : cards) {
         if (card) card->FlipTo(true);
     }
-    Tween::Delay(SHOW_TIME, Bind(this,
-                                 [this] {
-                                     for (Card* card : cards) {
-                                         if (card && card->IsFrontSide()) card->FlipTo(false);
-                                     }
-                                     Tween::Delay(SETTLE_TIME, Bind(this, [this] { interactable = true; })).Start(this);
-                                 }))
-        .Start(this);
+    Tween::Delay(SHOW_TIME, Bind(this, &MatchGame::TurnAllDown)).Start(this);
+}
+
+// Play begins a moment after the last card lies face down: a card still turning would not take the child's tap.
+void MatchGame::TurnAllDown() {
+    auto turning = std::make_shared<int>(0);
+    const auto settle = [this] { Tween::Delay(SETTLE_TIME, Bind(this, [this] { interactable = true; })).Start(this); };
+    for (Card* card : cards) {
+        if (!card || !card->IsFrontSide()) continue;
+        ++*turning;
+        card->FlipTo(false, Bind(this, [turning, settle] {
+                         if (--*turning == 0) settle();
+                     }));
+    }
+    if (*turning == 0) settle();
 }
 
 void MatchGame::FlipCard(Card& card) {

@@ -65,6 +65,7 @@ public:
 
 private:
     void OnEnable() override;
+    void TurnAllDown();
     void OnDisable() override;
 
     Vec2 CardSize() const;

@@ -21,6 +21,7 @@ void MatchGamePopup::Initialize() {
     RegisterPicture(*this, data["card_backside"], backside);
 
     const List records = data["cards"].As<List>("cards");
+    if (records.empty()) throw DataError("the memory game has no cards");
     cards.assign(records.size(), Card());
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (!records[i].Is<Table>()) throw DataError(fmt::format("card {} of the memory game is not a table", i + 1));
@@ -42,6 +43,9 @@ void MatchGamePopup::PreparePlaying() {
     BasePopup::PreparePlaying();
     MatchGame::MatchGame* board = Board();
     if (!board) return;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i].image) throw DataError(fmt::format("card {} of the memory game has no picture", i + 1));
+    }
     ApplySettings(*board);
     board->Create(cards, Bind(this, &MatchGamePopup::PopupComplete));
     board->Object().SetActive(true);
@@ -50,8 +54,8 @@ void MatchGamePopup::PreparePlaying() {
 void MatchGamePopup::ApplySettings(MatchGame::MatchGame& board) const {
     const Table& data = scene->data;
     board.player = scene->player;
-    board.columns = std::max(data.Get<int>("columns", 1), 1);
-    board.rows = std::max(data.Get<int>("rows", 1), 1);
+    board.columns = GridSide(data, "columns", "memory game");
+    board.rows = GridSide(data, "rows", "memory game");
     board.padding = data.Get<int>("padding", 1);
     board.cardWidth = data.GetFloat("card_width");
     board.cardHeight = data.GetFloat("card_height");

@@ -21,8 +21,8 @@ void MazePopup::PreparePlaying() {
     board->player = scene->player;
     // The picture is stretched over the whole board, where a repeating texture would bleed in at the edges.
     if (image) image->SetWrap(TextureWrap::Clamp);
-    board->Create(*scene, image, data.Get<int>("columns"), data.Get<int>("rows"), data.Get<Table>("map"),
-                  data.Get("joystick", false), Bind(this, &MazePopup::PopupComplete));
+    board->Create(*scene, image, GridSide(data, "columns", "maze"), GridSide(data, "rows", "maze"),
+                  data.Get<Table>("map"), data.Get("joystick", false), Bind(this, &MazePopup::PopupComplete));
     board->Object().SetActive(true);
 }
 

@@ -23,16 +23,23 @@ void PipePopup::PreparePlaying() {
     Pipe::Pipe* board = Board();
     if (!board) return;
     const Table& data = scene->data;
+    if (!image) throw DataError("the pipe game has no picture");
     if (!data.Has("empty_cells")) throw DataError("the pipe game has no \"empty_cells\"");
+    const int columns = GridSide(data, "columns", "pipe game"), rows = GridSide(data, "rows", "pipe game");
     const IntArray fixed = data.Get<IntArray>("empty_cells");
+    for (const int cell : fixed) {
+        if (cell < 1 || cell > columns * rows)
+            throw DataError(
+                fmt::format("the pipe game's empty cell {} is not one of its {} tiles", cell, columns * rows));
+    }
     board->player = scene->player;
     board->victoryAudio = victoryAudio;
     board->matchAudio = matchAudio;
     board->rotationAudio = rotationAudio;
     // Tiles show parts of the picture up to its very edge, where a repeating texture would bleed in the other side.
     if (image) image->SetWrap(TextureWrap::Clamp);
-    board->Create(image, data.Get<int>("columns"), data.Get<int>("rows"), data.Get<int>("width", 0),
-                  data.Get<int>("height", 0), {fixed.begin(), fixed.end()}, Bind(this, &PipePopup::PopupComplete));
+    board->Create(image, columns, rows, data.Get<int>("width", 0), data.Get<int>("height", 0),
+                  {fixed.begin(), fixed.end()}, Bind(this, &PipePopup::PopupComplete));
     board->Object().SetActive(true);
 }
 
