@@ -16,8 +16,7 @@ namespace B = BookBuilder;
 
 namespace {
 
-constexpr Color32 RED{220, 50, 40, 255}, GREEN{60, 170, 70, 255}, YELLOW{240, 210, 40, 255}, WALLS{60, 120, 60, 255},
-    HERO_COLOR{250, 90, 40, 255}, GOLD{250, 210, 40, 255};
+constexpr Color32 RED{220, 50, 40, 255}, GREEN{60, 170, 70, 255}, YELLOW{240, 210, 40, 255};
 
 B::Node CameraNode(int id, Color32 background) {
     return B::Node("Camera", id).At({0, 0, -10}).Component("camera", B::Camera(background));
