@@ -38,6 +38,8 @@ public:
     bool Heard();
     /// Where a point of the popup canvas's world is on the screen.
     Vec2 ToScreen(Vec3 world);
+    /// Where a cell of the maze is on the screen.
+    Vec2 CellOnScreen(float column, float row);
     /// Saves the frame as `<name>.png` in the folder that GAME_FRAMES names, when it names one, to be looked at.
     void Snapshot(const std::string& name);
 

@@ -1,12 +1,5 @@
-#include "engine/render/camera.h"
 #include "foundation/values/array.h"
 #include "game_popup_test.h"
-#include "player/components/camera_component.h"
-#include "player/hud/popup_canvas.h"
-#include "player/minigames/maze/maze.h"
-#include "player/tree/node.h"
-#include "player/tree/project.h"
-#include "player/tree/scene.h"
 #include "support/pixels.h"
 
 // The maze picture in the player that the application builds: over the popup's dimming layer, which darkens only
@@ -18,18 +11,7 @@ using namespace BookPlayer;
 /// The page's sky under the backdrop's 60% black.
 constexpr Color32 DIMMED_SKY{60, 82, 96, 255};
 
-class MazePictureTest : public GamePopupTest {
-public:
-    Vec2 CellOnScreen(float column, float row) {
-        const Node& hero = *player.project->FindNode(HERO);
-        const ::Camera& camera = *hero.scene->sceneCamera->renderCamera;
-        const auto& maze = *player.popupCanvas->maze->GetComponent<Popups::Maze::Maze>();
-        return Vec2(
-            camera.WorldToScreenPoint(hero.Object().Parent()->TransformPoint(maze.MazeToWorldPosition(column, row))));
-    }
-};
-
-TEST_F(MazePictureTest, ThePictureShowsUndimmedUnderTheWalkers) {
+TEST_F(GamePopupTest, TheMazePictureShowsUndimmedUnderItsWalkers) {
     const Table map{{"way", IntArray{4, 5, 6, 7}}, {"in", IntArray{4}}, {"out", IntArray{7}}, {GOAL, IntArray{6}}};
     Open(GameBook("maze", Table{{"image", "walls"}, {"columns", 4}, {"rows", 3}, {"map", map}}));
     // The walkers' meshes are given their places afresh on every showing.
