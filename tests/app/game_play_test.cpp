@@ -1,11 +1,9 @@
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/values/array.h"
 #include "game_popup_test.h"
 #include "player/actions/base_action.h"
-#include "player/components/camera_component.h"
 #include "player/components/maze_component.h"
 #include "player/hud/popup_canvas.h"
 #include "player/minigames/jigsaw/jigsaw.h"
@@ -13,7 +11,6 @@
 #include "player/minigames/jigsaw/piece.h"
 #include "player/minigames/match_game/card.h"
 #include "player/minigames/match_game/match_game.h"
-#include "player/minigames/maze/maze.h"
 #include "player/minigames/pipe/piece.h"
 #include "player/minigames/pipe/pipe.h"
 #include "player/tree/node.h"
@@ -100,15 +97,6 @@ public:
     }
 
     // Maze.
-
-    Maze::Maze& Walls() { return Game<Maze::Maze>(&PopupCanvas::maze); }
-
-    Vec2 CellOnScreen(float column, float row) {
-        Node& hero = *player.project->FindNode(HERO);
-        const ::Camera& camera = *hero.scene->sceneCamera->renderCamera;
-        const Vec3 local = Walls().MazeToWorldPosition(column, row);
-        return Vec2(camera.WorldToScreenPoint(hero.Object().Parent()->TransformPoint(local)));
-    }
 
     // Jigsaw.
 

@@ -6,7 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "player/actions/popup_actions.h"
+#include "player/components/camera_component.h"
 #include "player/hud/popup_canvas.h"
+#include "player/minigames/maze/maze.h"
+#include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
 #include "support/pixels.h"
@@ -16,8 +19,7 @@ namespace B = BookBuilder;
 
 namespace {
 
-constexpr Color32 RED{220, 50, 40, 255}, GREEN{60, 170, 70, 255}, YELLOW{240, 210, 40, 255}, WALLS{60, 120, 60, 255},
-    HERO_COLOR{250, 90, 40, 255}, GOLD{250, 210, 40, 255};
+constexpr Color32 RED{220, 50, 40, 255}, GREEN{60, 170, 70, 255}, YELLOW{240, 210, 40, 255};
 
 B::Node CameraNode(int id, Color32 background) {
     return B::Node("Camera", id).At({0, 0, -10}).Component("camera", B::Camera(background));
@@ -118,6 +120,13 @@ bool GamePopupTest::Heard() {
 Vec2 GamePopupTest::ToScreen(Vec3 world) {
     const Camera* camera = player.popupCanvas->canvas->GetCamera();
     return camera ? Vec2(camera->WorldToScreenPoint(world)) : Vec2(world);
+}
+
+Vec2 GamePopupTest::CellOnScreen(float column, float row) {
+    const Node& hero = *player.project->FindNode(HERO);
+    const ::Camera& camera = *hero.scene->sceneCamera->renderCamera;
+    const Vec3 local = player.popupCanvas->maze->GetComponent<Popups::Maze::Maze>()->MazeToWorldPosition(column, row);
+    return Vec2(camera.WorldToScreenPoint(hero.Object().Parent()->TransformPoint(local)));
 }
 
 void GamePopupTest::Snapshot(const std::string& name) {

@@ -69,6 +69,7 @@ void AddPopupCanvas(SceneObject& playerObject, Player& player) {
     SceneObject& object = playerObject.AddChild("PopupCanvas");
     auto& popupCanvas = object.AddComponent<PopupCanvas>();
     Ui::Canvas& fadeCanvas = AddPopupLayer(object, "Backdrop");
+    fadeCanvas.SetSortingOrder(PopupCanvas::BACKDROP_ORDER);
     popupCanvas.fadeCanvas = fadeCanvas;
     SceneObject& backdrop = fadeCanvas.Object().AddChild("Dim");
     backdrop.AddComponent<Ui::RectTransform>().SetPivot({0.5f, 0.5f}).Stretch();

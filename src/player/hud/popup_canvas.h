@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 
 namespace Ui {
@@ -14,6 +16,10 @@ namespace BookPlayer {
 /// behind the window, the window's rectangle and the boards of the four games. It has no behaviour of its own.
 class PopupCanvas final : public Component {
 public:
+    /// The dimming layer sorts below everything that the popup's camera draws, so that nothing of the popup is dimmed;
+    /// the maze picture lies on it, under the maze's walkers.
+    static constexpr int BACKDROP_ORDER = std::numeric_limits<int>::min(), MAZE_PICTURE_ORDER = BACKDROP_ORDER + 1;
+
     Ref<Ui::Canvas> canvas, fadeCanvas;
     /// The dimming layer.
     Ref<Ui::CanvasGroup> fade;

@@ -1,7 +1,5 @@
 #include "player/minigames/board_template.h"
 
-#include <limits>
-
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "player/hud/popup_canvas.h"
@@ -44,12 +42,13 @@ void BuildPipe(SceneObject& object) {
 }
 
 /// The maze's picture follows the maze that the popup's camera shows, so it needs no scaler of its own. It has a
-/// canvas of its own that sorts below every mesh, since the entities walk over it.
+/// canvas of its own that sorts below every mesh, since the entities walk over it, but above the popup's dimming
+/// layer, which would darken it.
 void BuildMaze(SceneObject& object) {
     Ui::RectOf(object).Stretch();
     Ui::RectTransform& picture = Ui::AddRect(object, "Picture");
     picture.Object().SetLayer(object.Layer());
-    picture.Object().AddComponent<Ui::Canvas>().SetSortingOrder(std::numeric_limits<int>::min());
+    picture.Object().AddComponent<Ui::Canvas>().SetSortingOrder(PopupCanvas::MAZE_PICTURE_ORDER);
     auto& image = picture.Object().AddComponent<Ui::RawImage>();
     image.SetRaycastTarget(false);
     object.AddComponent<Maze::Maze>().image = image;
