@@ -2,6 +2,7 @@
 
 #include "engine/collision/raycast.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -135,6 +136,18 @@ TEST_F(CoverTest, NothingIsRebuiltWhileNoInputChanges) {
     Step();
     EXPECT_EQ(cover->BuildCounts().pages, before.pages + 2);
     EXPECT_FALSE(cover->materialsChanged);
+}
+
+TEST_F(CoverTest, ATurningPageAllocatesNothing) {
+    Show(0, 0.5f, 0.1f);
+    const int before = cover->BuildCounts().flippingPage;
+    // Each frame moves the page on and rebuilds its mesh, its shadow and both colliders in place.
+    const int turning = CountAllocations([&] {
+        for (float progress : {0.25f, 0.5f, 0.75f, 0.9f}) Show(0, 0.5f, progress);
+        Show(0, 0.5f, 0.6f, Side::left2right);
+    });
+    EXPECT_EQ(cover->BuildCounts().flippingPage, before + 5);
+    EXPECT_EQ(turning, 0) << "the turning page allocates";
 }
 
 TEST_F(CoverTest, AHalfTurnedPageRollsOverTheSpineAndTheTwoSidesMirrorEachOther) {
