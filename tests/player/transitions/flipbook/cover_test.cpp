@@ -138,6 +138,18 @@ TEST_F(CoverTest, NothingIsRebuiltWhileNoInputChanges) {
     EXPECT_FALSE(cover->materialsChanged);
 }
 
+TEST_F(CoverTest, ATurningPageFloatsOverTheStackItLeavesSoThatThePageBelowCannotShowThrough) {
+    for (Side side : {Side::right2left, Side::left2right}) {
+        Show(0, 0.5f, 0.25f, side);
+        const auto& stack = side == Side::right2left ? cover->rightXY : cover->leftXY;
+        float gap = 1;
+        for (int j = GRID / 2; j < GRID; ++j) {
+            for (int k = 0; k < GRID; ++k) gap = std::min(gap, stack[Point(j, k)].z - TurningVertex(j, k).z);
+        }
+        EXPECT_GT(gap, 2e-3f) << "the outer half of the page lies in the stack's plane";
+    }
+}
+
 TEST_F(CoverTest, ATurningPageAllocatesNothing) {
     Show(0, 0.5f, 0.1f);
     const int before = cover->BuildCounts().flippingPage;
