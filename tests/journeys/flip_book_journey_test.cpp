@@ -6,8 +6,10 @@
 #include "player/components/camera_component.h"
 #include "player/components/particles/particles_component.h"
 #include "player/player.h"
+#include "player/resources/assets_manager.h"
 #include "player/transitions/flipbook/book.h"
 #include "player/transitions/flipbook/camera_control.h"
+#include "player/transitions/scene_switch.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -141,6 +143,31 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return !player->loading && !book->processing; }, PATIENCE))
             << "a page change did not end";
         Run(0.5s);
+    }
+
+    /// How many loaded scopes hold the picture `key`; 0 when it is not loaded.
+    int Held(const std::string& key) const {
+        const auto& resources = player->assetsManager->resources;
+        const auto found = resources.find(key);
+        return found == resources.end() || !found->second->loaded ? 0 : found->second->referenceCount;
+    }
+
+    /// Checks that the spread `page` shows and that the loader holds its pictures and neither neighbour's.
+    void ExpectPageHeld(int page) {
+        static const std::vector<std::vector<std::string>> PICTURES{
+            {"first-left", "first-right"}, {"paper", "text"}, {"last-left", "last-right"}};
+        EXPECT_EQ(PageIndex(), page);
+        EXPECT_FALSE(book->processing);
+        EXPECT_FALSE(book->flipping);
+        for (int i = 0; i < static_cast<int>(PICTURES.size()); ++i) {
+            for (const std::string& key : PICTURES[i]) {
+                if (i == page) {
+                    EXPECT_GT(Held(key), 0) << key << " is not held on page " << page;
+                } else {
+                    EXPECT_EQ(Held(key), 0) << key << " is still held on page " << page;
+                }
+            }
+        }
     }
 
     TempFolder folder;
@@ -292,6 +319,149 @@ TEST_F(FlipBookJourneyTest, AThreeDimensionalPageIsSeenThroughTheBooksCameraAndI
     for (int i = 1; i < 3; ++i) {
         EXPECT_NEAR(glm::dot(corners[i].position - corners[i - 1].position, forward), 0, 1e-3f) << "edge " << i;
     }
+}
+
+TEST_F(FlipBookJourneyTest, EachTurnEndsOnItsPageHoldingThatPagesPicturesAlone) {
+    OpenCover();
+    ExpectPageHeld(0);
+    TapHud(NEXT);
+    Settle();
+    ExpectPageHeld(1);
+    TapHud(PREVIOUS);
+    Settle();
+    ExpectPageHeld(0);
+
+    // A quick flick turns the page over though the finger leaves it before the middle.
+    Press(OnPage(true, {0.8f, 0.5f}));
+    MoveTo(OnPage(true, {0.4f, 0.5f}), 3);
+    Release();
+    Settle();
+    ExpectPageHeld(1);
+    EXPECT_GT(CountPixels(TEXT_RIGHT), SHOWN);
+
+    // A page drawn back a little and let go of falls back and gives up the pictures that it loaded.
+    Press(OnPage(false, {0.2f, 0.5f}));
+    MoveTo(OnPage(false, {0.4f, 0.5f}), 20);
+    EXPECT_TRUE(book->processing);
+    EXPECT_TRUE(RunUntil([&] { return Held("first-left") > 0; }, PATIENCE)) << "the page behind is not loaded";
+    Step(10);
+    Release();
+    Settle();
+    ExpectPageHeld(1);
+    EXPECT_GT(CountPixels(TEXT_LEFT), SHOWN);
+
+    DragAcross(OnPage(false, {0.2f, 0.5f}), OnPage(true, {0.7f, 0.5f}));
+    Settle();
+    ExpectPageHeld(0);
+    EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
+}
+
+/// A 3D book with a page on which figures stand, and a flat scene that is no page of the book.
+B::Book GardenBook() {
+    B::Book book("garden");
+    book.Set("type", "3d");
+    book.Add(Page("First", "contents", FIRST, "first-left", "first-right"));
+    B::Scene garden = Page("Garden", "scene3d", 500, "last-left", "last-right");
+    garden.Add(B::Node("Camera", 501).Component("camera", B::Camera(INK)));
+    for (int i = 0; i < 3; ++i) {
+        garden.Add(B::Node("Flower", 502 + i)
+                       .At({-4.0f + 4.0f * static_cast<float>(i), 2, static_cast<float>(i)})
+                       .Component("mesh", B::QuadLook("flower", {2, 3})));
+    }
+    book.Add(garden);
+    book.Add(B::Scene("Flat", "scene2d", 600).Add(B::Node("Camera", 601).Component("camera", B::Camera(INK))));
+    book.AddPicture("first-left", B::Picture(32, 32, FIRST_LEFT))
+        .AddPicture("first-right", B::Picture(32, 32, FIRST_RIGHT))
+        .AddPicture("last-left", B::Picture(32, 32, LAST_LEFT))
+        .AddPicture("last-right", B::Picture(32, 32, LAST_RIGHT))
+        .AddPicture("flower", B::Picture(16, 16, COVER));
+    return book;
+}
+
+class GardenJourneyTest : public FlipBookJourneyTest {
+protected:
+    GardenJourneyTest() {
+        CloseBook();
+        OpenBook(GardenBook());
+        book = player->flipBook.Get();
+        OpenCover();
+    }
+
+    Scene& SceneById(int id) const { return dynamic_cast<Scene&>(*player->project->FindElement(id)); }
+    /// How far the first figure has stood up: 0 lying flat, 1 standing.
+    float Standing() const { return 1 + player->project->FindNode(502)->LocalRotation().x / 90; }
+    bool Moving() const { return Standing() > 0.05f && Standing() < 0.95f; }
+
+    void GoToGarden() {
+        player->SwitchToPage(1);
+        ASSERT_TRUE(RunUntil([&] { return Moving(); }, PATIENCE)) << "the figures do not stand up";
+    }
+};
+
+TEST_F(GardenJourneyTest, ASwitchToASceneThatIsNoPageOrFromNoSceneStillCompletes) {
+    bool done = false;
+    player->SwitchToScene(&SceneById(600), Bind(player, [&] { done = true; }));
+    EXPECT_TRUE(RunUntil([&] { return done; }, PATIENCE)) << "a switch to a flat scene did not end";
+    EXPECT_EQ(player->GetCurrentScene()->id, 600);
+    EXPECT_FALSE(book->Object().ActiveInHierarchy()) << "the book shows behind a scene that is no page";
+    Settle();
+    player->SwitchToPage(0);
+    Settle();
+    EXPECT_EQ(PageIndex(), 0);
+    EXPECT_TRUE(book->Object().ActiveInHierarchy());
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+
+    // With no old scene there is nothing to lie down or to turn away from, and the new page still opens.
+    done = false;
+    Scene& garden = SceneById(500);
+    player->GetCurrentScene()->Object().SetActive(false);
+    player->sceneSwitch->Switch(nullptr, garden, SceneSwitch::Direction::Forward,
+                                Bind(player, [&] { player->SetCurrentScene(&garden); }),
+                                Bind(player, [&] { done = true; }));
+    EXPECT_TRUE(RunUntil([&] { return done; }, PATIENCE)) << "a switch from no scene did not end";
+    Settle();
+    EXPECT_EQ(PageIndex(), 1);
+    EXPECT_NEAR(Standing(), 1, 1e-3f);
+    EXPECT_GT(CountPixels(COVER), 0) << "no figure stands on the page";
+}
+
+TEST_F(GardenJourneyTest, FiguresStandUpOnTheirPageAndLieDownBeforeItTurns) {
+    GoToGarden();
+    Settle();
+    EXPECT_NEAR(Standing(), 1, 1e-3f);
+    EXPECT_GT(CountPixels(COVER), 0) << "no figure stands on the page";
+    player->SwitchToPage(0);
+    ASSERT_TRUE(RunUntil([&] { return Moving(); }, PATIENCE)) << "the figures do not lie down";
+    Settle();
+    EXPECT_EQ(PageIndex(), 0);
+    EXPECT_NEAR(Standing(), 0, 1e-3f);
+}
+
+TEST_F(GardenJourneyTest, ClosingTheBookWhileFiguresMoveLeavesTheirTweensNothingToTouch) {
+    GoToGarden();
+    CloseBook();
+    Run(2s);
+    OpenBook(GardenBook());
+    book = player->flipBook.Get();
+    OpenCover();
+    player->SwitchToPage(1);
+    Settle();
+    player->SwitchToPage(0);
+    ASSERT_TRUE(RunUntil([&] { return Moving(); }, PATIENCE));
+    CloseBook();
+    Run(2s);
+    EXPECT_FALSE(player->project);
+}
+
+TEST_F(GardenJourneyTest, ClosingTheBookUnderATurningFingerLeavesItsLoadNothingToTouch) {
+    Press(OnPage(true, {0.8f, 0.5f}));
+    MoveTo(OnPage(true, {0.5f, 0.5f}), 5);
+    ASSERT_TRUE(book->flipping);
+    CloseBook();
+    MoveTo({10, 10}, 5);
+    Release();
+    Run(2s);
+    EXPECT_FALSE(player->flipBook);
 }
 
 }  // namespace

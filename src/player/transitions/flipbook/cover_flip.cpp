@@ -17,6 +17,9 @@ constexpr float FOLD_NEAR = -3, FOLD_FAR = 3.5f;
 /// The fold straightens once this much of the turn is left.
 constexpr float STRAIGHT_FROM = 0.3f;
 constexpr float LANDING = 4;
+/// How far the turning page's free edge floats over the stack beneath it, so that the page uncovered there does not
+/// show through it in specks where the two lie almost in one plane. The spine end stays on the stack.
+constexpr float FLOAT_HEIGHT = 0.005f;
 // The turning page's shadow: its size at full scale, how wide it stays at the ends of the turn, and its drop.
 constexpr float SHADOW_WIDTH = 0.4305f, SHADOW_HEIGHT = 0.57f, SHADOW_MIN_WIDTH = 0.75f, SHADOW_DROP = -0.03f;
 
@@ -70,6 +73,7 @@ void Cover::BuildFlippingPage() {
             if (j == 0) shift = point - flat;
             point -= shift;
             if (curls) point = Lerp(destination[g], point, LANDING * left);
+            point.z -= FLOAT_HEIGHT * static_cast<float>(j) / LAST;
             flippingVertices[g] = flippingVertices[GRID_POINTS + g] = point;
         }
     }

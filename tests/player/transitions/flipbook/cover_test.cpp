@@ -2,6 +2,7 @@
 
 #include "engine/collision/raycast.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -135,6 +136,30 @@ TEST_F(CoverTest, NothingIsRebuiltWhileNoInputChanges) {
     Step();
     EXPECT_EQ(cover->BuildCounts().pages, before.pages + 2);
     EXPECT_FALSE(cover->materialsChanged);
+}
+
+TEST_F(CoverTest, ATurningPageFloatsOverTheStackItLeavesSoThatThePageBelowCannotShowThrough) {
+    for (Side side : {Side::right2left, Side::left2right}) {
+        Show(0, 0.5f, 0.25f, side);
+        const auto& stack = side == Side::right2left ? cover->rightXY : cover->leftXY;
+        float gap = 1;
+        for (int j = GRID / 2; j < GRID; ++j) {
+            for (int k = 0; k < GRID; ++k) gap = std::min(gap, stack[Point(j, k)].z - TurningVertex(j, k).z);
+        }
+        EXPECT_GT(gap, 2e-3f) << "the outer half of the page lies in the stack's plane";
+    }
+}
+
+TEST_F(CoverTest, ATurningPageAllocatesNothing) {
+    Show(0, 0.5f, 0.1f);
+    const int before = cover->BuildCounts().flippingPage;
+    // Each frame moves the page on and rebuilds its mesh, its shadow and both colliders in place.
+    const int turning = CountAllocations([&] {
+        for (float progress : {0.25f, 0.5f, 0.75f, 0.9f}) Show(0, 0.5f, progress);
+        Show(0, 0.5f, 0.6f, Side::left2right);
+    });
+    EXPECT_EQ(cover->BuildCounts().flippingPage, before + 5);
+    EXPECT_EQ(turning, 0) << "the turning page allocates";
 }
 
 TEST_F(CoverTest, AHalfTurnedPageRollsOverTheSpineAndTheTwoSidesMirrorEachOther) {
