@@ -1,21 +1,9 @@
 // With SOFT, as for soft particles, it fades where it meets what lies behind it, so that it cuts no hard lines.
 #include "depth.glsl"
 #include "popup.glsl"
+#include "book/picture_vertex.glsl"
 
-VARYING vec4 color;
-VARYING vec2 uv;
-
-#ifdef VERTEX
-
-uniform vec4 _MainTex_ST;
-
-void main() {
-    color = inColor;
-    uv = Place(inUv0, _MainTex_ST);
-    Project(inPosition);
-}
-
-#else
+#ifdef FRAGMENT
 
 uniform sampler2D _MainTex;
 // How many world units it takes a soft drawing to fade in from what lies behind it.

@@ -1,24 +1,12 @@
 #include "popup.glsl"
 #include "glyphs.glsl"
+#include "book/picture_vertex.glsl"
 
 // A text box's letters, faded out toward the edges of its text area. The area is given unrotated, in the camera's
 // view from -1 to 1, with the box's rotation beside it; the fade sets how many view heights it takes to reach full
 // strength, 1000 being a cut.
 
-VARYING vec4 color;
-VARYING vec2 uv;
-
-#ifdef VERTEX
-
-uniform vec4 _MainTex_ST;
-
-void main() {
-    color = inColor;
-    uv = Place(inUv0, _MainTex_ST);
-    Project(inPosition);
-}
-
-#else
+#ifdef FRAGMENT
 
 uniform sampler2D _MainTex;
 // Left, bottom, right and top of the text area.

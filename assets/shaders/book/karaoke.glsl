@@ -3,21 +3,9 @@
 // The ink takes the vertex colour, and `_HighlightColor` for the words numbered from `_From` up to, not including,
 // `_To`, counted from 0. With `_Index` above 0 only the block of that number lights.
 #include "popup.glsl"
+#include "book/picture_vertex.glsl"
 
-VARYING vec4 color;
-VARYING vec2 uv;
-
-#ifdef VERTEX
-
-uniform vec4 _MainTex_ST;
-
-void main() {
-    color = inColor;
-    uv = Place(inUv0, _MainTex_ST);
-    Project(inPosition);
-}
-
-#else
+#ifdef FRAGMENT
 
 uniform sampler2D _MainTex;
 uniform vec4 _HighlightColor;

@@ -1,22 +1,10 @@
 #include "common.glsl"
+#include "book/picture_vertex.glsl"
 
 // A page thumbnail under the panel's frame. The current page's thumbnail shows at full strength; the others are
 // dimmed a little, so that a child sees where the book is.
 
-VARYING vec4 color;
-VARYING vec2 uv;
-
-#ifdef VERTEX
-
-uniform vec4 _MainTex_ST;
-
-void main() {
-    color = inColor;
-    uv = Place(inUv0, _MainTex_ST);
-    Project(inPosition);
-}
-
-#else
+#ifdef FRAGMENT
 
 uniform sampler2D _MainTex;
 uniform sampler2D _ButtonTex;
