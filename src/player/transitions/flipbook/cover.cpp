@@ -2,7 +2,6 @@
 
 #include "engine/collision/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "player/transitions/flipbook/cover_layout.h"
 
 namespace FlipBook {
 
@@ -116,7 +115,6 @@ void Cover::Rebuild() {
     if (shadowRenderer) shadowRenderer->SetEnabled(turning);
     if (pagesProgress == 0 || pagesProgress == 1) BuildColliders();
     if (materialsChanged) ApplyMaterials();
-    bookCenter = (leftPagePoints[COLUMNS] + leftPagePoints[0] + rightPagePoints[0] + rightPagePoints[COLUMNS]) * 0.25f;
     pagesFirstTime = false;
     changed = false;
 }

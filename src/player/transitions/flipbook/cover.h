@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
+#include "player/transitions/flipbook/geometry/geometry.h"
 
 class MeshCollider;
 class MeshRenderer;
@@ -22,26 +23,28 @@ namespace FlipBook {
 /// and z through the thickness, with negative z up, away from the table.
 class Cover final : public Component {
 public:
-    static constexpr float PAGE_WIDTH = 3, PAGE_HEIGHT = 4.5f;
+    static constexpr float PAGE_WIDTH = CoverLayout::PAGE_WIDTH, PAGE_HEIGHT = 2 * CoverLayout::PAGE_HALF_HEIGHT;
     /// Of the whole page block.
-    static constexpr float THICKNESS = 0.5f;
+    static constexpr float THICKNESS = CoverLayout::BLOCK_THICKNESS;
     static constexpr float COVER_THICKNESS = 0.03f;
     /// The boards are this much larger than a page.
     static constexpr float COVER_SCALE = 1.05f;
     static constexpr float COVER_ROUNDNESS = 0.01f;
     /// The spine's radius, closed and open.
-    static constexpr float COVER_MIN_RAD = 0.3f, COVER_MAX_RAD = 5;
+    static constexpr float COVER_MIN_RAD = CoverLayout::SPINE_MIN_RADIUS, COVER_MAX_RAD = CoverLayout::SPINE_MAX_RADIUS;
     /// The grid of a page surface.
     static constexpr int COLUMNS = 20, ROWS = 20;
     static constexpr int ALL_ROWS = (COLUMNS + 1) * (ROWS + 1);
 
-    /// `left2right` turns backward, from the left half onto the right; `right2left` forward.
-    enum class FlipSide { left2right = 0, right2left = 1 };
+    using FlipSide = FlipBook::FlipSide;
 
     // Material slots of the three arrays.
-    enum CoverSlot { FRONT_COVER, BACK_COVER, INSIDE_FRONT, INSIDE_BACK, SPINE, COVER_SLOTS };
-    enum PagesSlot { PAGE_EDGES, LEFT_PAGE, RIGHT_PAGE, PAGES_SLOTS };
-    enum FlippingSlot { LEFT_FACE, RIGHT_FACE, FLIPPING_SLOTS };
+    using CoverSlot = CoverLayout::CoverSlot;
+    using PagesSlot = CoverLayout::PagesSlot;
+    using FlippingSlot = CoverLayout::FlippingSlot;
+    using enum CoverSlot;
+    using enum PagesSlot;
+    using enum FlippingSlot;
 
     Cover();
     ~Cover() override;
@@ -112,11 +115,9 @@ private:
     void Rebuild();
     void MakeRenderers();
     void BuildCover();
-    void BuildBoards(float angle);
-    void BuildSpine(float angle, Vec3 spineBase);
+    void PlaceCoverShadow();
     void BuildPages();
     void BuildFlippingPage();
-    void PlaceFlippingShadow(float turned, float height);
     void BuildColliders();
     void ApplyMaterials();
 

@@ -8,6 +8,11 @@
 // The sizes and vertex layout of the book's meshes, shared by the files that build them.
 namespace FlipBook::CoverLayout {
 
+// Material slots of the three drawn meshes, in the order in which the book fills them.
+enum CoverSlot { FRONT_COVER, BACK_COVER, INSIDE_FRONT, INSIDE_BACK, SPINE, COVER_SLOTS };
+enum PagesSlot { PAGE_EDGES, LEFT_PAGE, RIGHT_PAGE, PAGES_SLOTS };
+enum FlippingSlot { LEFT_FACE, RIGHT_FACE, FLIPPING_SLOTS };
+
 inline constexpr int GRID_SIDE = 21;
 inline constexpr int GRID_POINTS = GRID_SIDE * GRID_SIDE;
 inline constexpr int LAST = GRID_SIDE - 1;
@@ -33,8 +38,12 @@ inline constexpr int COLLIDER_VERTICES = 2 * GRID_SIDE;
 inline constexpr float BOARD_INNER_X = 0.25f, BOARD_OUTER_X = 3.4f, BOARD_HALF_HEIGHT = 2.3625f;
 inline constexpr float BEVEL = 0.0315f;
 inline constexpr float PAGE_HALF_HEIGHT = 2.25f;
+/// The thickness of the whole page block, and the spine's radius when shut and when open.
+inline constexpr float BLOCK_THICKNESS = 0.5f;
+inline constexpr float SPINE_MIN_RADIUS = 0.3f, SPINE_MAX_RADIUS = 5;
+inline constexpr float PAGE_WIDTH = 3;
 /// The length of one profile step: a page width in 20.
-inline constexpr float STEP = 0.15f;
+inline constexpr float STEP = PAGE_WIDTH / LAST;
 /// The page block is this far from the outer edge of a board.
 inline constexpr float STACK_OUTER_X = 3.25f;
 inline constexpr float HINGE_Z = -0.015f, BOARD_INSIDE_Z = -0.03f;
