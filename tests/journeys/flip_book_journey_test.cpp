@@ -1,9 +1,11 @@
 #include "app/scenes/player_scene.h"
 #include "builder/book.h"
+#include "builder/karaoke.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "player/components/button_component.h"
 #include "player/components/camera_component.h"
+#include "player/components/media/audio_component.h"
 #include "player/components/particles/particles_component.h"
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
@@ -354,6 +356,49 @@ TEST_F(FlipBookJourneyTest, EachTurnEndsOnItsPageHoldingThatPagesPicturesAlone) 
     Settle();
     ExpectPageHeld(0);
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
+}
+
+TEST_F(FlipBookJourneyTest, NarrationLightsTheWordBeingHeardOnTheBooksPages) {
+    CloseBook();
+    constexpr Color32 LIT{255, 140, 0, 255};
+    constexpr int NARRATOR = 701;
+    // A pause between the second and the third word, during which nothing is lit.
+    const std::vector<B::Word> sentence{{"Owl", 0.0f, 0.6f}, {"sleeps", 0.6f, 1.2f}, {"now", 1.8f, 2.4f}};
+    const B::KaraokeText words = B::SetKaraoke(sentence, {256, 128}, 40);
+    B::Book read("read");
+    read.Set("type", "3d");
+    read.Add(Page("Read", "read_page", 700, "paper", "paper")
+                 .Set("text", "ink")
+                 .Set("karaoke", "words")
+                 .Add(B::Node("Narrator", NARRATOR)
+                          .Component("audio", Table{{"key", "narration"}})
+                          .Component("karaoke", B::KaraokeRecord(words.timings, LIT))));
+    read.AddPicture("paper", B::Picture(32, 32, PAPER))
+        .AddPicture("ink", B::Picture(256, 128, TEXT_LEFT))
+        .AddPicture("words", words.picture)
+        .AddSound("narration", B::ToneSamples(440, 3));
+    OpenBook(read);
+    book = player->flipBook.Get();
+    OpenCover();
+    EXPECT_GT(CountPixels(TEXT_LEFT), SHOWN) << "the page shows no text";
+    EXPECT_EQ(CountPixels(LIT), 0) << "a word is lit before it is heard";
+
+    Components::AudioComponent& narration = *player->project->FindNode(NARRATOR)->audioComponent;
+    narration.Play(false);
+    std::vector<Rect> lit;
+    for (float heard : {0.3f, 0.9f, 1.5f, 2.1f}) {
+        ASSERT_TRUE(RunUntil([&] { return narration.GetTime() >= heard; }, PATIENCE));
+        Step();
+        lit.push_back(AreaOf(LIT));
+    }
+    // "Owl" and "sleeps" lie on the left page, one after the other along the line; "now" begins the next line.
+    const float middle = OnPage(false, {1, 0.5f}).x;
+    EXPECT_GT(lit[0].width, 0) << "\"Owl\" is not lit";
+    EXPECT_LT(lit[0].Max().x, middle);
+    EXPECT_GT(lit[1].x, lit[0].Max().x - 2) << "\"sleeps\" is not lit after \"Owl\"";
+    EXPECT_EQ(lit[2].width, 0) << "a word is lit in the pause";
+    EXPECT_GT(lit[3].width, 0) << "\"now\" is not lit";
+    EXPECT_GT(std::abs(lit[3].y - lit[0].y), lit[0].height / 2) << "\"now\" is not on the next line";
 }
 
 /// A 3D book with a page on which figures stand, and a flat scene that is no page of the book.
