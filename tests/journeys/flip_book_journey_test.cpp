@@ -499,9 +499,13 @@ TEST_F(GardenJourneyTest, ClosingTheBookWhileFiguresMoveLeavesTheirTweensNothing
 }
 
 TEST_F(GardenJourneyTest, ClosingTheBookUnderATurningFingerLeavesItsLoadNothingToTouch) {
+    // The book goes in the frame in which the turn begins, while the next page's pictures are still on their way.
     Press(OnPage(true, {0.8f, 0.5f}));
-    MoveTo(OnPage(true, {0.5f, 0.5f}), 5);
+    const Vec2 from = OnPage(true, {0.8f, 0.5f}), to = OnPage(true, {0.5f, 0.5f});
+    for (float f = 0.1f; f <= 1 && !book->flipping; f += 0.1f) MoveTo(Lerp(from, to, f));
     ASSERT_TRUE(book->flipping);
+    ASSERT_TRUE(book->loading) << "the page loaded at once";
+    ASSERT_EQ(Held("last-left"), 0);
     CloseBook();
     MoveTo({10, 10}, 5);
     Release();
