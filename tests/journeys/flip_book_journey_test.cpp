@@ -401,13 +401,54 @@ TEST_F(FlipBookJourneyTest, NarrationLightsTheWordBeingHeardOnTheBooksPages) {
     EXPECT_GT(std::abs(lit[3].y - lit[0].y), lit[0].height / 2) << "\"now\" is not on the next line";
 }
 
+TEST_F(FlipBookJourneyTest, AFigureReadsTheRightWayRoundFromTheFrontAndFromAbove) {
+    CloseBook();
+    // Each picture has a stripe at its left and a band at its top: red and yellow on magenta, purple and blue on teal.
+    B::Book figures("figures");
+    figures.Set("type", "3d");
+    figures.Add(Page("First", "contents", FIRST, "paper", "paper"));
+    figures.Add(Page("Garden", "scene3d", 500, "paper", "paper")
+                    .Add(B::Node("Camera", 501).Component("camera", Table{{"projection", "perspective"}}))
+                    .Add(B::Node("Standing", 502).At({0, 9, 0}).Component("mesh", B::QuadLook("figure", {12, 18})))
+                    .Add(B::Node("Lying", 503)
+                             .At({-15, 3, -5})
+                             .Rotation({90, 0, 0})
+                             .Component("mesh", B::QuadLook("tile", {8, 8}))));
+    figures.AddPicture("paper", B::Picture(32, 32, PAPER))
+        .AddPicture(
+            "figure",
+            B::Picture(32, 32, COVER).Rectangle({0, 0}, {12, 32}, FIRST_LEFT).Rectangle({0, 24}, {32, 8}, TEXT_RIGHT))
+        .AddPicture("tile", B::Picture(32, 32, LAST_LEFT)
+                                .Rectangle({0, 0}, {12, 32}, LAST_RIGHT)
+                                .Rectangle({0, 24}, {32, 8}, TEXT_LEFT));
+    OpenBook(figures);
+    book = player->flipBook.Get();
+    OpenCover();
+    player->SwitchToPage(1);
+    Settle();
+    Run(1s);
+    ASSERT_EQ(book->cameraControl->GetCameraView(), FlipBook::CameraView::Front);
+    // Its top is up when it stands; lying on its back with its top toward the reader, that is down the screen.
+    const auto expectRightWayRound = [&](Color32 face, Color32 stripe, Color32 band, bool topUp) {
+        const Rect faceArea = AreaOf(face), stripeArea = AreaOf(stripe), bandArea = AreaOf(band);
+        ASSERT_GT(faceArea.width * stripeArea.width * bandArea.width, 0) << "a part of the figure is missing";
+        EXPECT_LT(stripeArea.x, faceArea.x) << "mirrored";
+        EXPECT_EQ(bandArea.y > faceArea.y, topUp) << "upside down";
+    };
+    expectRightWayRound(COVER, FIRST_LEFT, TEXT_RIGHT, true);
+    expectRightWayRound(LAST_LEFT, LAST_RIGHT, TEXT_LEFT, false);
+    book->cameraControl->SetCameraView(FlipBook::CameraView::Top);
+    Run(1.5s);
+    expectRightWayRound(LAST_LEFT, LAST_RIGHT, TEXT_LEFT, false);
+}
+
 /// A 3D book with a page on which figures stand, and a flat scene that is no page of the book.
 B::Book GardenBook() {
     B::Book book("garden");
     book.Set("type", "3d");
     book.Add(Page("First", "contents", FIRST, "first-left", "first-right"));
     B::Scene garden = Page("Garden", "scene3d", 500, "last-left", "last-right");
-    garden.Add(B::Node("Camera", 501).Component("camera", B::Camera(INK)));
+    garden.Add(B::Node("Camera", 501).Component("camera", Table{{"projection", "perspective"}, {"background", INK}}));
     for (int i = 0; i < 3; ++i) {
         garden.Add(B::Node("Flower", 502 + i)
                        .At({-4.0f + 4.0f * static_cast<float>(i), 2, static_cast<float>(i)})
