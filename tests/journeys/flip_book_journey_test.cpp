@@ -182,6 +182,10 @@ TEST_F(FlipBookJourneyTest, TheBookOpensClosedOnItsFirstPageAndATapOnTheCoverOpe
     EXPECT_EQ(Cover().progress, 1);
     EXPECT_EQ(CountPixels(FIRST_LEFT) + CountPixels(FIRST_RIGHT), 0) << "the pages show through the closed cover";
     EXPECT_GT(CountPixels(COVER, LIT_TOLERANCE), SHOWN) << "the cover does not wear its picture";
+    // The HUD's buttons show through the HUD's camera only, not standing in the room before the book's.
+    const Vec3 hudButton = player->project->FindNode(READ_MYSELF)->Object().Position();
+    const Vec2 inRoom(book->cameraControl->rayCamera->WorldToScreenPoint(hudButton));
+    EXPECT_THAT(PixelAt(inRoom), testing::Not(IsColor(BUTTON_FACE, LIT_TOLERANCE))) << "a HUD button in the room";
     OpenCover();
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
     EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
