@@ -280,20 +280,39 @@ TEST_F(FlipBookJourneyTest, ATapOnAButtonDrawnOnAPageReachesIt) {
 TEST_F(FlipBookJourneyTest, AnAugmentedRealityBookStandsOnItsFloorBeforeAStillCamera) {
     CloseBook();
     EXPECT_FALSE(player->flipBook);
+    constexpr int GARDEN_CAMERA = 501, ARROW = 503;
     B::Book augmented("augmented");
     augmented.Set("type", "3d").Set("augmented", true);
     augmented.Add(B::Scene("Garden", "scene3d", 500)
                       .Set("floor_image", "grass")
-                      .Add(B::Node("Camera", 501).Component("camera", B::Camera(INK)))
-                      .Add(B::Node("Flower", 502).At({0, 2, 0}).Component("mesh", B::QuadLook("flower", {3, 3}))));
-    augmented.AddPicture("grass", B::Picture(16, 16, FIRST_RIGHT)).AddPicture("flower", B::Picture(16, 16, COVER));
+                      .Add(B::Node("Camera", GARDEN_CAMERA).Component("camera", B::Camera(INK)))
+                      .Add(B::Node("Flower", 502).At({0, 2, 0}).Component("mesh", B::QuadLook("flower", {3, 3})))
+                      .Add(B::Node("Next", ARROW)
+                               .At({5, 2, 0})
+                               .Component("button", B::Button("NEXT", "button", "button-pressed", {3, 3}))));
+    augmented.Add(B::Scene("Pond", "scene3d", 510).Set("floor_image", "water"));
+    augmented.AddPicture("grass", B::Picture(16, 16, FIRST_RIGHT))
+        .AddPicture("water", B::Picture(16, 16, TEXT_LEFT))
+        .AddPicture("flower", B::Picture(16, 16, COVER))
+        .AddPicture("button", B::Picture(16, 16, BUTTON_FACE))
+        .AddPicture("button-pressed", B::Picture(16, 16, INK));
     OpenBook(augmented);
     EXPECT_FALSE(player->flipBook) << "an augmented-reality book lies in no 3D book";
+    EXPECT_FALSE(player->project->FindNode(GARDEN_CAMERA)->cameraComponent->renderCamera)
+        << "the page's camera draws over the augmented-reality one";
     SceneObject* camera = FindObject("ARCamera");
     ASSERT_TRUE(camera);
     EXPECT_TRUE(camera->ActiveInHierarchy());
     EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN) << "no floor";
     EXPECT_GT(CountPixels(COVER), 0) << "nothing stands on the floor";
+
+    // Taps reach the page's objects through the augmented-reality camera.
+    const Vec3 arrow = player->project->FindNode(ARROW)->Object().Position();
+    Tap(Vec2(camera->GetComponent<Camera>()->WorldToScreenPoint(arrow)));
+    EXPECT_TRUE(RunUntil([&] { return PageIndex() == 1 && !player->loading; }, PATIENCE)) << "the tap was lost";
+    Run(1s);
+    EXPECT_GT(CountPixels(TEXT_LEFT), SHOWN) << "the next page stands on no floor of its own";
+    EXPECT_EQ(CountPixels(FIRST_RIGHT), 0);
     CloseBook();
     EXPECT_FALSE(camera->ActiveInHierarchy());
 }
