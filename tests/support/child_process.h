@@ -8,8 +8,9 @@
 /// A program that a test starts and, at the latest when this goes, kills.
 class ChildProcess {
 public:
-    /// `environment` is added to the test's own, as "NAME=value".
-    explicit ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+    /// `environment` is added to the test's own, as "NAME=value". Its output goes to the file `output`, when given.
+    explicit ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
+                          const std::string& output = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
