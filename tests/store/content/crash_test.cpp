@@ -31,7 +31,7 @@ protected:
 
     void Relaunch() {
         Launch();
-        Structure::Data::Parse(Catalogue(List{Table{{"id", 12}, {"version", 3}}}));
+        Structure::Data::Parse(Catalogue(List{Table{{"id", 3}}, Table{{"id", 12}, {"version", 3}}}));
         if (const char* url = std::getenv("CRASH_SERVER")) manager->contentUrl = url;
     }
 
@@ -71,6 +71,10 @@ protected:
             if (!Files::Exists(folder)) continue;
             EXPECT_THAT(Files::List(folder), ElementsAre("story.bin")) << folder;
             EXPECT_TRUE(Files::Read(folder + "/story.bin") == story) << folder;
+        }
+        for (const std::string& root : device.folders.storageRoots) {
+            if (Files::Exists(root + "/files/3"))
+                EXPECT_THAT(Files::List(root + "/files/3"), ElementsAre("a", "b", "c"));
         }
     }
 
@@ -113,6 +117,25 @@ TEST_F(CrashTest, DISABLED_WorkUntilKilled) {
             manager->DeleteBook(Book());
         }
     }
+}
+
+TEST_F(CrashTest, QuittingWhileABookUnpacksOrBooksMoveLeavesNoHalfBook) {
+    const Bytes whole = Files::Read(archive);
+    for (const int frames : {0, 1, 2, 3, 5, 8}) {
+        for (const char* name : {"a", "b", "c"}) Files::Write(device.home.Path("card/files/3/") + name, story);
+        Files::Write(Partial(), whole);
+        Prefs::Set("downloading-version-12", 3);
+        Begin();
+        if (frames % 2) manager->MoveDataToDataPath({});
+        Step(frames);
+        application.reset();
+        Relaunch();
+        ExpectNoHalfBook();
+        Logged("Unpacking failed");
+    }
+    EXPECT_EQ(Download(), "success");
+    EXPECT_TRUE(manager->IsBookDownloaded(*Book()));
+    ExpectNoHalfBook();
 }
 
 TEST_F(CrashTest, AKilledWorkerLeavesWholeSettingsAndNoHalfBook) {
