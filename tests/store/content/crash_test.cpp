@@ -143,7 +143,9 @@ TEST_F(CrashTest, AKilledWorkerLeavesWholeSettingsAndNoHalfBook) {
     std::mt19937 chance(RoundsFromEnvironment("CRASH_SEED", 1));
     std::map<std::string, int> killedWhile;
     for (int round = 0; round < kills && !HasFailure(); ++round) {
-        ++killedWhile[KillAWorker(chance, round)];
+        const std::string step = KillAWorker(chance, round);
+        ++killedWhile[step];
+        SCOPED_TRACE("killed while " + step);
         ExpectNoHalfBook();
         // Now and then the damage is left for the next worker to meet.
         if (round % 4 == 3 || round == kills - 1) {
