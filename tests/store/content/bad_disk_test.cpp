@@ -32,7 +32,8 @@ public:
         struct statvfs facts{};
         statvfs(folder.Path().c_str(), &facts);
         const int64_t free = static_cast<int64_t>(facts.f_bavail) * static_cast<int64_t>(facts.f_frsize);
-        if (free > bytes) Files::Write(Filler(), Bytes(free - bytes));
+        // Someone else may be writing meanwhile, and fill it first.
+        if (free > bytes) Guarded([&] { Files::Append(Filler(), Bytes(free - bytes)); });
     }
     void Empty() { Files::TryRemove(Filler()); }
 
@@ -109,6 +110,46 @@ TEST_F(BadDiskTest, ADiskThatFillsAtAnyWriteLosesNoBookAndNoSettings) {
     std::string figures;
     for (const auto& [ended, count] : outcomes) figures += fmt::format(" {}: {}", ended, count);
     fmt::print("full disk, {} bytes a step;{}\n", step, figures);
+}
+
+TEST_F(BadDiskTest, MovingBooksOntoADiskThatFillsLosesNone) {
+    const std::string phone = device.home.Path("phone/files"), card = disk.Path("card/files");
+    device.folders.storageRoots = {device.home.Path("phone"), disk.Path("card")};
+    Launch();
+    Structure::Data::Parse(Catalogue(List{Table{{"id", 12}, {"version", 3}}, Table{{"id", 5}}}));
+    ASSERT_EQ(Download(), "success");
+    // Each of these takes a whole page of the disk, but counts as one byte in the test of free space, so the disk
+    // fills in the middle of the copy.
+    constexpr int PAGES = 300;
+    for (int i = 0; i < PAGES; ++i) Files::WriteText(fmt::format("{}/5/{:03}", phone, i), "x");
+    const auto whole = [&](const std::string& folder) {
+        return folder.ends_with("12") ? Files::Read(folder + "/story.bin") == story
+                                      : Files::List(folder).size() == size_t(PAGES);
+    };
+    std::map<std::string, int> outcomes;
+    for (int64_t free = static_cast<int64_t>(story.size()) + PAGES; !outcomes.contains("success"); free += 64 * 1024) {
+        disk.LeaveFree(free);
+        std::string ended;
+        preferences->SetUseExternalStorage(true);
+        manager->ResetDataPath();
+        manager->MoveDataToDataPath(
+            {.onSuccess = Unowned([&] { ended += "success"; }),
+             .onFail = Unowned([&](ContentError error) { ended += fmt::format("error {}", int(error)); }),
+             .onCancel = Unowned([&] { ended += "cancelled"; })});
+        ASSERT_TRUE(RunUntil([&] { return !ended.empty(); }));
+        Step(3);
+        ASSERT_THAT(ended, AnyOf("success", "error 2", "error 3"));
+        ++outcomes[ended];
+        Logged("AssetsManager");
+        for (const char* id : {"/12", "/5"}) {
+            EXPECT_TRUE(Files::Exists(phone + id) || Files::Exists(card + id)) << id;
+            for (const std::string& folder : {phone + id, card + id}) {
+                if (Files::Exists(folder)) EXPECT_TRUE(whole(folder)) << folder;
+            }
+        }
+    }
+    EXPECT_THAT(Files::List(card), testing::ElementsAre("12", "5"));
+    EXPECT_GT(outcomes["error 3"], 0);
 }
 
 TEST_F(BadDiskTest, AReadOnlyOrVanishedFolderFailsTheDownloadOnceAndThenRecovers) {
