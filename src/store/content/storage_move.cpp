@@ -12,9 +12,25 @@ namespace {
 
 /// Of the whole progress; deleting the sources is the rest.
 constexpr float COPY_SHARE = 0.9f;
+/// In each root, where sources go to be deleted. Its name holds no digit, so it is never taken for a book.
+constexpr char TRASH[] = "/.deleting";
 
 void Delete(const std::string& path) {
     if (!Files::TryRemove(path)) Log::Warning("AssetsManager: Failed to delete {}.", path);
+}
+
+/// A folder leaves in one rename, so that a book is never half there, whenever the process dies. What a death
+/// leaves in the trash, the next move clears.
+void DeleteFromRoot(const std::string& root, const std::string& name) {
+    const std::string path = root + "/" + name, trash = root + TRASH;
+    if (!Files::IsFolder(path)) return Delete(path);
+    try {
+        Files::Remove(trash);
+        Files::Move(path, trash + "/" + name);
+    } catch (const FileError&) {
+        return Log::Warning("AssetsManager: Failed to delete {}.", path);
+    }
+    Delete(trash);
 }
 
 void CopyFile(const std::string& from, const std::string& to) {
@@ -56,6 +72,7 @@ int64_t StorageMove::NeededSpace() const {
 StorageMove::Outcome StorageMove::Run(const std::atomic<bool>& quitting) {
     try {
         Files::Remove(staging);
+        for (const std::string& root : sources) Files::TryRemove(root + TRASH);
         for (const std::string& root : sources) {
             const std::vector<std::string> names = BookItems(root);
             Copy(root, names, quitting);
@@ -93,7 +110,7 @@ void StorageMove::Copy(const std::string& root, const std::vector<std::string>& 
 
 void StorageMove::DeleteSources(const std::string& root, const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i) {
-        Delete(root + "/" + names[i]);
+        DeleteFromRoot(root, names[i]);
         progress = COPY_SHARE + (1 - COPY_SHARE) * (i + 1) / names.size();
     }
 }

@@ -165,6 +165,22 @@ TEST_F(RequestTest, QuittingInTheMiddleIsClean) {
     EXPECT_TRUE(request.Failed());
 }
 
+TEST_F(RequestTest, QuittingWhilePicturesDecodeIsClean) {
+    const Bytes png = EncodePng(Bitmap({512, 512}, Colors::RED));
+    Files::Write(home.Path("big.png"), png);
+    for (const int frames : {0, 1, 2}) {
+        Restart({32, 24});
+        std::vector<Request> requests;
+        for (int i = 0; i < 8; ++i) {
+            Media::DecodeTexture(png, Unowned([](TexturePtr) {}));
+            requests.push_back(Request::Get(home.Path("big.png"), DecodeAs::Texture));
+        }
+        Step(frames);
+        application.reset();
+    }
+    Restart({32, 24});
+}
+
 TEST_F(RequestTest, DecodesPicturesSoundsAndBundles) {
     const Bytes png = EncodePng(Bitmap({3, 2}, Colors::RED));
     server.Serve("/owl.png", std::string(AsText(png)));

@@ -147,6 +147,19 @@ TEST_F(VideoTest, UnloadingOrDisablingStopsEverything) {
     Run(0.2s);
 }
 
+TEST_F(VideoTest, QuittingWhileAMovieOpensOrPlaysIsClean) {
+    const std::string movie = ThreeColours();
+    for (const int frames : {0, 1, 5, 30}) {
+        Restart({32, 24});
+        VideoPlayer& playing = SceneObject::Create().AddComponent<VideoPlayer>();
+        playing.Load(movie);
+        playing.Play();
+        Step(frames);
+        application.reset();
+    }
+    Restart({32, 24});
+}
+
 /// Opens never reach for the file that a disguised movie names: it is watched for being opened.
 class OpenWatch {
 public:

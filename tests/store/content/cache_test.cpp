@@ -63,6 +63,21 @@ TEST_F(CacheTest, FilesAreCachedByVersionAndStayInsideTheCache) {
     EXPECT_TRUE(server.TakeRequests().empty());
 }
 
+TEST_F(CacheTest, AClearedCacheIsFilledAgainFromTheServer) {
+    Files::WriteText(Served("covers/owl.png"), "one");
+    Files::Write(Served("data.bor"), Titled("new"));
+    EXPECT_EQ(Read("/covers/owl.png", 1), "one");
+    EXPECT_EQ(Refresh(), "server:new ");
+    for (const bool restart : {false, true}) {
+        Files::WriteText(Served("covers/owl.png"), restart ? "three" : "two");
+        Files::Remove(device.folders.temporaryCache);
+        if (restart) Launch();
+        EXPECT_EQ(Read("/covers/owl.png", 1), restart ? "three" : "two");
+        EXPECT_EQ(Refresh(), "server:new ");
+        EXPECT_EQ(Refresh(), "local:new ");
+    }
+}
+
 TEST_F(CacheTest, AHundredPicturesDoNotFloodTheServer) {
     Files::Write(Served("cover.png"), EncodePng(Bitmap({3, 2})));
     FailAll({.cutAfter = 0, .stall = true});

@@ -59,6 +59,13 @@ TEST_F(StorageTest, OnlyBooksMoveAndWhatWasThereStays) {
     EXPECT_THAT(Files::List(card + "3"), ElementsAre("older", "out.data"));
 }
 
+TEST_F(StorageTest, WhatAKilledMoveLeftInItsTrashGoesAndIsNoBook) {
+    Files::WriteText(phone + ".deleting/12/out.data", "half");
+    EXPECT_EQ(MoveToCard(), "success");
+    EXPECT_THAT(Files::List(phone), ElementsAre("notes.txt"));
+    EXPECT_THAT(Files::List(card), ElementsAre("12", "12.zip", "3"));
+}
+
 TEST_F(StorageTest, ACancelledOrFailedMoveTakesBackOnlyItsOwnCopies) {
     EXPECT_EQ(MoveToCard(true), "cancelled");
     ExpectNothingMoved();
