@@ -379,6 +379,25 @@ TEST_F(FlipBookJourneyTest, EachTurnEndsOnItsPageHoldingThatPagesPicturesAlone) 
     Settle();
     ExpectPageHeld(0);
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
+
+    // The same the other way round: drawn forward a little, dragged far, and flicked back.
+    Press(OnPage(true, {0.8f, 0.5f}));
+    MoveTo(OnPage(true, {0.6f, 0.5f}), 20);
+    EXPECT_TRUE(RunUntil([&] { return Held("text") > 0; }, PATIENCE)) << "the page ahead is not loaded";
+    Step(10);
+    Release();
+    Settle();
+    ExpectPageHeld(0);
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+    DragAcross(OnPage(true, {0.8f, 0.5f}), OnPage(false, {0.3f, 0.5f}));
+    Settle();
+    ExpectPageHeld(1);
+    Press(OnPage(false, {0.2f, 0.5f}));
+    MoveTo(OnPage(false, {0.6f, 0.5f}), 3);
+    Release();
+    Settle();
+    ExpectPageHeld(0);
+    EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
 }
 
 TEST_F(FlipBookJourneyTest, NarrationLightsTheWordBeingHeardOnTheBooksPages) {
