@@ -189,6 +189,12 @@ TEST_F(FlipBookJourneyTest, TheBookOpensClosedOnItsFirstPageAndATapOnTheCoverOpe
     OpenCover();
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
     EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+    // A book at rest rebuilds nothing.
+    const FlipBook::Cover::Builds before = Cover().BuildCounts();
+    Run(0.5s);
+    const FlipBook::Cover::Builds after = Cover().BuildCounts();
+    EXPECT_EQ(std::tie(after.cover, after.pages, after.flippingPage, after.colliders),
+              std::tie(before.cover, before.pages, before.flippingPage, before.colliders));
 }
 
 TEST_F(FlipBookJourneyTest, TheHudsButtonsTurnPagesAndAReadPageShowsItsTextOverBothPages) {
