@@ -189,6 +189,12 @@ TEST_F(FlipBookJourneyTest, TheBookOpensClosedOnItsFirstPageAndATapOnTheCoverOpe
     OpenCover();
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
     EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+    // A book at rest rebuilds nothing.
+    const FlipBook::Cover::Builds before = Cover().BuildCounts();
+    Run(0.5s);
+    const FlipBook::Cover::Builds after = Cover().BuildCounts();
+    EXPECT_EQ(std::tie(after.cover, after.pages, after.flippingPage, after.colliders),
+              std::tie(before.cover, before.pages, before.flippingPage, before.colliders));
 }
 
 TEST_F(FlipBookJourneyTest, TheHudsButtonsTurnPagesAndAReadPageShowsItsTextOverBothPages) {
@@ -376,6 +382,25 @@ TEST_F(FlipBookJourneyTest, EachTurnEndsOnItsPageHoldingThatPagesPicturesAlone) 
     EXPECT_GT(CountPixels(TEXT_LEFT), SHOWN);
 
     DragAcross(OnPage(false, {0.2f, 0.5f}), OnPage(true, {0.7f, 0.5f}));
+    Settle();
+    ExpectPageHeld(0);
+    EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);
+
+    // The same the other way round: drawn forward a little, dragged far, and flicked back.
+    Press(OnPage(true, {0.8f, 0.5f}));
+    MoveTo(OnPage(true, {0.6f, 0.5f}), 20);
+    EXPECT_TRUE(RunUntil([&] { return Held("text") > 0; }, PATIENCE)) << "the page ahead is not loaded";
+    Step(10);
+    Release();
+    Settle();
+    ExpectPageHeld(0);
+    EXPECT_GT(CountPixels(FIRST_RIGHT), SHOWN);
+    DragAcross(OnPage(true, {0.8f, 0.5f}), OnPage(false, {0.3f, 0.5f}));
+    Settle();
+    ExpectPageHeld(1);
+    Press(OnPage(false, {0.2f, 0.5f}));
+    MoveTo(OnPage(false, {0.6f, 0.5f}), 3);
+    Release();
     Settle();
     ExpectPageHeld(0);
     EXPECT_GT(CountPixels(FIRST_LEFT), SHOWN);

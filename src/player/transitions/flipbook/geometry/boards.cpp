@@ -4,8 +4,6 @@ namespace FlipBook::Geometry {
 
 namespace {
 
-constexpr float FACE_EDGE_UV = 0.01f;
-
 /// Board `board` (0 left, 1 right) of face `face` (0 outside, 1 inside): the rim, then the inset face, each corner
 /// in turn from the bottom left: bottom left, top left, top right, bottom right.
 void LayBoard(std::span<Vec3> vertices, std::span<Vec2> uv, int face, int board) {

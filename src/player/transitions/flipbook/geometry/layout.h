@@ -37,6 +37,8 @@ inline constexpr int COLLIDER_VERTICES = 2 * GRID_SIDE;
 /// Board width and half height, the bevel's inset, the gap from the spine to each hinge and the page's half height.
 inline constexpr float BOARD_INNER_X = 0.25f, BOARD_OUTER_X = 3.4f, BOARD_HALF_HEIGHT = 2.3625f;
 inline constexpr float BEVEL = 0.0315f;
+/// Where a board's face, within its bevel, begins and ends in its picture.
+inline constexpr float FACE_EDGE_UV = 0.01f;
 inline constexpr float PAGE_HALF_HEIGHT = 2.25f;
 /// The thickness of the whole page block, and the spine's radius when shut and when open.
 inline constexpr float BLOCK_THICKNESS = 0.5f;

@@ -4,8 +4,8 @@ namespace FlipBook::Geometry {
 
 namespace {
 
+/// How far the spine's two surfaces stand off its rim, inward and outward, giving it the thickness of a board.
 constexpr float SPINE_INSET = 0.015f;
-constexpr float FACE_EDGE_UV = 0.01f;
 
 }  // namespace
 
