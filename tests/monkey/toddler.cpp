@@ -38,9 +38,9 @@ void Toddler::Gesture() {
     if (roll < 52) return Drag(false);
     if (roll < 64) return Drag(true);
     if (roll < 72) return LongPress();
-    if (roll < 76) return Back();
-    if (roll < 80) return Pause();
-    if (roll < 83) return Resize();
+    if (roll < 75) return Back();
+    if (roll < 79) return Pause();
+    if (roll < 82) return Resize();
     Idle();
 }
 

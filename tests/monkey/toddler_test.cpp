@@ -39,7 +39,10 @@ protected:
 
     void Frame(float seconds) {
         StepBy(Duration(seconds));
-        if (Hub() && Hub()->currentBook) opened.insert(Hub()->currentBook->id);
+        if (Hub() && Hub()->currentBook) {
+            opened.insert(Hub()->currentBook->id);
+            ++framesInBooks;
+        }
         if (!Application::QuitRequested()) return;
         // The back key on the shelf ends the program; the child starts it again.
         ++starts;
@@ -74,6 +77,7 @@ protected:
     const uint32_t seed;
     std::set<int> opened;
     int starts = 0;
+    int64_t framesInBooks = 0;
 };
 
 TEST_P(ToddlerTest, PlaysWithoutCrashOrDeadEnd) {
@@ -88,9 +92,9 @@ TEST_P(ToddlerTest, PlaysWithoutCrashOrDeadEnd) {
         std::cout << fmt::format("{} frames: no dead end\n", toddler.Frames()) << std::flush;
     }
     // The long runs add these lines up.
-    std::cout << fmt::format("toddler {} seed {}: {} frames, {} gestures, {} checks, {} starts, books opened [{}]\n",
-                             GetParam(), seed, toddler.Frames(), toddler.Gestures(), checks, starts,
-                             fmt::join(opened, " "));
+    std::cout << fmt::format(
+        "toddler {} seed {}: {} frames, {} gestures, {} checks, {} starts, {} frames in books, books opened [{}]\n",
+        GetParam(), seed, toddler.Frames(), toddler.Gestures(), checks, starts, framesInBooks, fmt::join(opened, " "));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStores, ToddlerTest, testing::Values("store", "BookStore_XJ_ZU"),
