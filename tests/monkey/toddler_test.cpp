@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -75,6 +77,17 @@ protected:
     }
 
     const uint32_t seed;
+    /// The warnings of the run, each once with its count, its numbers left out: what the child ran into.
+    void PrintWarnings() {
+        std::map<std::string, int> warnings;
+        for (LogCapture::Line& line : log.Lines()) {
+            if (line.level != Log::Level::Warning) continue;
+            std::erase_if(line.text, [](unsigned char c) { return std::isdigit(c); });
+            ++warnings[line.text];
+        }
+        for (const auto& [text, count] : warnings) std::cout << fmt::format("{:6} x {}\n", count, text);
+    }
+
     std::set<int> opened;
     int starts = 0;
     int64_t framesInBooks = 0;
@@ -88,9 +101,11 @@ TEST_P(ToddlerTest, PlaysWithoutCrashOrDeadEnd) {
         toddler.Play(std::min(EPISODE, frames - toddler.Frames()));
         SCOPED_TRACE(fmt::format("seed {}, after {} frames", seed, toddler.Frames()));
         ExpectNoDeadEnd();
+        if (HasFailure()) break;
         ++checks;
         std::cout << fmt::format("{} frames: no dead end\n", toddler.Frames()) << std::flush;
     }
+    PrintWarnings();
     // The long runs add these lines up.
     std::cout << fmt::format(
         "toddler {} seed {}: {} frames, {} gestures, {} checks, {} starts, {} frames in books, books opened [{}]\n",
