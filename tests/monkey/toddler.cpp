@@ -10,9 +10,10 @@
 
 namespace {
 
-/// Landscape and portrait, wide and square: the sizes a window is dragged to. They are small, as the software
-/// rasteriser that draws in tests takes most of a frame's time filling pixels.
-constexpr std::array<IntVec2, 6> WINDOW_SIZES{{{400, 300}, {320, 240}, {300, 400}, {480, 320}, {640, 480}, {360, 640}}};
+/// Landscape and portrait, square and extreme, down to the window's smallest: the sizes a window is dragged to. They
+/// are small, as the software rasteriser that draws in tests takes most of a frame's time filling pixels.
+constexpr std::array<IntVec2, 8> WINDOW_SIZES{
+    {{400, 300}, {320, 240}, {320, 480}, {480, 320}, {640, 480}, {360, 640}, {960, 240}, {320, 800}}};
 
 /// How many points are tried for one that something takes a press at.
 constexpr int AIMS = 30;
