@@ -80,13 +80,13 @@ protected:
 
     void EnsureDownloaded(const BookPtr& book) {
         if (ZuBookData::IsLocal(*book) || Hub()->assetsManager->IsBookDownloaded(*book)) return;
-        std::string outcome;
+        outcome.clear();
         Hub()->assetsManager->DownloadBook(
             book, {.onProgress = Unowned([](auto&, float) {}),
-                   .onSuccess = Unowned([&](auto&) { outcome = "success"; }),
-                   .onFail = Unowned([&](auto&, auto error) { outcome = fmt::format("error {}", int(error)); }),
-                   .onCancel = Unowned([&](auto&) { outcome = "cancelled"; })});
-        ASSERT_TRUE(Coarsely([&] { return !outcome.empty(); }, 120s));
+                   .onSuccess = Unowned([this](auto&) { outcome = "success"; }),
+                   .onFail = Unowned([this](auto&, auto error) { outcome = fmt::format("error {}", int(error)); }),
+                   .onCancel = Unowned([this](auto&) { outcome = "cancelled"; })});
+        ASSERT_TRUE(Coarsely([this] { return !outcome.empty(); }, 120s));
         ASSERT_EQ(outcome, "success");
     }
 
@@ -99,6 +99,9 @@ protected:
         Hub()->SwitchBackToStore();
         ASSERT_TRUE(Coarsely(OnShelf)) << "the book did not close";
     }
+
+    /// How the last download ended.
+    std::string outcome;
 };
 
 TEST_F(OpeningsTest, EveryBookOpensAndClosesOverAndOverLeavingNoTrace) {
