@@ -99,7 +99,7 @@ TEST_F(BadNetworkTest, EveryDownloadOnASpoiltNetworkEndsOnceAndTheNextGoodOneSuc
     bool stale = false;
     for (int round = 0; round < rounds; ++round) {
         const bool swapping = chance() % 6 == 0;
-        if (swapping) PrepareAnotherStory(story.size() + static_cast<int>(chance() % 3) * MIB - MIB);
+        if (swapping) PrepareAnotherStory(served.front().size() + (chance() % 3) * MIB - MIB);
         server.SetFaults([this, swapping, seed = chance()](const SeenRequest&) mutable {
             std::minstd_rand pick(seed++);
             if (swapping && pick() % 4 == 0) Swap();
