@@ -27,7 +27,7 @@ protected:
             EXPECT_TRUE(manager->IsBookDownloaded(*Book()));
             EXPECT_THAT(Files::List(manager->DataPath()), testing::ElementsAre("12"));
             const Bytes unpacked = Files::Read(manager->DataPath() + "/12/story.bin");
-            EXPECT_TRUE(std::ranges::find(served, unpacked) != served.end() || unpacked == story);
+            EXPECT_TRUE(std::ranges::find(served, unpacked) != served.end());
         } else {
             EXPECT_THAT(Files::List(manager->DataPath()), IsSubsetOf({"12.zip"}));
         }

@@ -48,7 +48,7 @@ protected:
         Files::TryRemove(Notes());
         application.reset();  // Lest it save what it knew over what the worker wrote.
         ChildProcess worker(
-            {ChildProcess::Self(), fmt::format("--gtest_filter={}", WORKER), "--gtest_also_run_disabled_tests"},
+            {ChildProcess::Self(), fmt::format("--gtest_filter={}", WORKER)},
             {"CRASH_HOME=" + device.home.Path(), "CRASH_SERVER=" + server.Url(), fmt::format("CRASH_SEED={}", round)},
             device.home.Path("worker.log"));
         // Each step gets its share of kills, however quick it is.
