@@ -27,7 +27,7 @@ protected:
             EXPECT_TRUE(manager->IsBookDownloaded(*Book()));
             EXPECT_THAT(Files::List(manager->DataPath()), testing::ElementsAre("12"));
             const Bytes unpacked = Files::Read(manager->DataPath() + "/12/story.bin");
-            EXPECT_TRUE(std::ranges::find(served, unpacked) != served.end() || unpacked == story);
+            EXPECT_TRUE(std::ranges::find(served, unpacked) != served.end());
         } else {
             EXPECT_THAT(Files::List(manager->DataPath()), IsSubsetOf({"12.zip"}));
         }
@@ -99,7 +99,7 @@ TEST_F(BadNetworkTest, EveryDownloadOnASpoiltNetworkEndsOnceAndTheNextGoodOneSuc
     bool stale = false;
     for (int round = 0; round < rounds; ++round) {
         const bool swapping = chance() % 6 == 0;
-        if (swapping) PrepareAnotherStory(story.size() + static_cast<int>(chance() % 3) * MIB - MIB);
+        if (swapping) PrepareAnotherStory(served.front().size() + (chance() % 3) * MIB - MIB);
         server.SetFaults([this, swapping, seed = chance()](const SeenRequest&) mutable {
             std::minstd_rand pick(seed++);
             if (swapping && pick() % 4 == 0) Swap();

@@ -13,7 +13,7 @@ namespace {
 using namespace BookStore;
 using testing::ElementsAre;
 
-constexpr char WORKER[] = "CrashTest.DISABLED_WorkUntilKilled";
+constexpr char WORKER[] = "CrashTest.AKilledWorkerLeavesWholeSettingsAndNoHalfBook";
 
 /// A process that downloads, unpacks, moves and saves is killed at random moments; a fresh start must find settings
 /// that are whole and books that are wholly there or not at all, and must download on.
@@ -48,7 +48,7 @@ protected:
         Files::TryRemove(Notes());
         application.reset();  // Lest it save what it knew over what the worker wrote.
         ChildProcess worker(
-            {ChildProcess::Self(), fmt::format("--gtest_filter={}", WORKER), "--gtest_also_run_disabled_tests"},
+            {ChildProcess::Self(), fmt::format("--gtest_filter={}", WORKER)},
             {"CRASH_HOME=" + device.home.Path(), "CRASH_SERVER=" + server.Url(), fmt::format("CRASH_SEED={}", round)},
             device.home.Path("worker.log"));
         // Each step gets its share of kills, however quick it is.
@@ -78,6 +78,37 @@ protected:
         }
     }
 
+    /// The worker's side: it saves, downloads, unpacks, moves and deletes, and notes each step, until it is killed.
+    void WorkUntilKilled() {
+        std::mt19937 chance(RoundsFromEnvironment("CRASH_SEED", 0));
+        Note("started");
+        for (int round = 1;; ++round) {
+            Note("saving");
+            Prefs::Set("crash-a", round);
+            Prefs::Set("crash-b", round);
+            preferences->SetMusicVolume(static_cast<float>(chance() % 100) / 100);
+            TrySave(Prefs::DefaultPrefs());
+            preferences->Save();
+
+            Note("downloading");
+            Begin();
+            bool unpacking = false;
+            (void)RunUntil(
+                [&] {
+                    if (!unpacking && !progress.empty() && progress.back() > 0.899f)
+                        Note("unpacking"), unpacking = true;
+                    return !outcome.empty();
+                },
+                600s);
+            Note("moving");
+            Move(chance() % 2);
+            if (chance() % 3 == 0) {
+                Note("deleting");
+                manager->DeleteBook(Book());
+            }
+        }
+    }
+
     std::string Move(bool toCard) {
         std::string ended;
         preferences->SetUseExternalStorage(toCard);
@@ -89,35 +120,6 @@ protected:
         return ended;
     }
 };
-
-TEST_F(CrashTest, DISABLED_WorkUntilKilled) {
-    std::mt19937 chance(RoundsFromEnvironment("CRASH_SEED", 0));
-    Note("started");
-    for (int round = 1;; ++round) {
-        Note("saving");
-        Prefs::Set("crash-a", round);
-        Prefs::Set("crash-b", round);
-        preferences->SetMusicVolume(static_cast<float>(chance() % 100) / 100);
-        TrySave(Prefs::DefaultPrefs());
-        preferences->Save();
-
-        Note("downloading");
-        Begin();
-        bool unpacking = false;
-        (void)RunUntil(
-            [&] {
-                if (!unpacking && !progress.empty() && progress.back() > 0.899f) Note("unpacking"), unpacking = true;
-                return !outcome.empty();
-            },
-            600s);
-        Note("moving");
-        Move(chance() % 2);
-        if (chance() % 3 == 0) {
-            Note("deleting");
-            manager->DeleteBook(Book());
-        }
-    }
-}
 
 TEST_F(CrashTest, QuittingWhileABookUnpacksOrBooksMoveLeavesNoHalfBook) {
     const Bytes whole = Files::Read(archive);
@@ -139,6 +141,7 @@ TEST_F(CrashTest, QuittingWhileABookUnpacksOrBooksMoveLeavesNoHalfBook) {
 }
 
 TEST_F(CrashTest, AKilledWorkerLeavesWholeSettingsAndNoHalfBook) {
+    if (std::getenv("CRASH_HOME")) return WorkUntilKilled();
     const int kills = RoundsFromEnvironment("CRASH_KILLS", 6);
     std::mt19937 chance(RoundsFromEnvironment("CRASH_SEED", 1));
     std::map<std::string, int> killedWhile;
