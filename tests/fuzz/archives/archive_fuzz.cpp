@@ -38,24 +38,29 @@ std::vector<std::string> Names(const Bytes& bytes) {
     return names;
 }
 
-/// Unpacks into a folder of its own, and checks that nothing was written beside it and that no link was made.
+/// Unpacks two folders deep into a folder of its own, and checks that nothing was written beside the target, nor
+/// further up, and that no link was made.
 void Unpack(const Bytes& bytes) {
     namespace fs = std::filesystem;
-    const std::string home = harness->device.home.Path("unzip"), archive = home + "/in.zip", target = home + "/out";
-    fs::remove_all(home);
+    const std::string& home = harness->device.home.Path();
+    const std::string work = home + "/unzip", archive = work + "/in.zip", target = work + "/a/out";
+    fs::remove_all(work);
     Files::Write(archive, bytes);
+    const std::vector<std::string> homeBefore = Files::List(home);
     try {
         ZipPlugin::Unzip(archive, target);
     } catch (const DataError&) {
     } catch (const FileError&) {
     }
-    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+    for (const auto& entry : fs::recursive_directory_iterator(work)) {
         if (entry.is_symlink()) Finding("unpacking made a link:", entry.path().string());
-        const fs::path relative = fs::relative(entry.path(), home);
-        if (relative != "in.zip" && *relative.begin() != "out")
-            Finding("unpacking wrote outside its folder:", relative.string());
+        const std::string path = entry.path().string();
+        if (path != archive && !target.starts_with(path) && !path.starts_with(target + "/")) {
+            Finding("unpacking wrote outside its folder:", path);
+        }
     }
-    fs::remove_all(home);
+    if (Files::List(home) != homeBefore) Finding("unpacking wrote outside its folder, further up");
+    fs::remove_all(work);
 }
 
 void ReadAsBundle(const Bytes& bytes) {

@@ -1,6 +1,5 @@
 // Whole books: the project tree of a sample book, spoilt by the tree mutator, loaded into the player beside that
 // book's own media, then tapped, run and unloaded. A load or unload that never ends is a finding, like a crash.
-#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -53,12 +52,11 @@ private:
     void Handle(ByteView document) {
         std::minstd_rand random(static_cast<uint32_t>(std::hash<std::string_view>()(AsText(document))));
         const auto anywhere = [&] { return Vec2(random() % WIDTH, random() % HEIGHT); };
-        std::vector<Vec2> targets = Tappable();
-        std::shuffle(targets.begin(), targets.end(), random);
-        targets.resize(std::min<size_t>(targets.size(), TAPS));
-        targets.push_back(anywhere());
-        for (const Vec2 target : targets) {
-            Tap(target);
+        for (size_t i = 0; i < TAPS; ++i) {
+            Settle();
+            // Asked afresh each time, since a tap may have turned the page.
+            const std::vector<Vec2> targets = Tappable();
+            Tap(targets.empty() || i == TAPS - 1 ? anywhere() : targets[random() % targets.size()]);
             Run(0.3s);
         }
         Drag(anywhere(), anywhere(), 4);
@@ -68,6 +66,11 @@ private:
         Run(1s);
         PressBack();
         Run(0.5s);
+    }
+
+    /// Waits for a change of scene to end, as taps are not taken meanwhile.
+    void Settle() {
+        if (!RunUntil([&] { return !player->loading; }, PATIENCE)) Finding("a change of scene never ended");
     }
 
     /// Where the nodes of the page in view lie on the screen: the things that a child taps.
@@ -85,7 +88,7 @@ private:
     }
 
     static constexpr int WIDTH = 320, HEIGHT = 240;
-    static constexpr size_t TAPS = 4;
+    static constexpr size_t TAPS = 6;
 
     void TestBody() override {}
 };
