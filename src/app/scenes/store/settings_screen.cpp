@@ -15,7 +15,7 @@ using namespace StoreUi;
 namespace StoreScreens {
 namespace {
 
-constexpr Vec2 SETTINGS_SIZE{1800, 1400}, LANGUAGES_SIZE{1200, 1000};
+constexpr Vec2 SETTINGS_SIZE{1800, 1480}, LANGUAGES_SIZE{1200, 1000};
 constexpr float ROW_HEIGHT = 170, FIRST_ROW = 230, LABEL_X = 140, CONTROL_X = 760, SLIDER_WIDTH = 820;
 constexpr Vec2 SWITCH_SIZE{240, 120}, KNOB_SIZE{110, 110}, LINK_SIZE{500, Theme::BUTTON_HEIGHT};
 constexpr float STORAGE_HEIGHT = 260, BANNER_HEIGHT = 260;
@@ -48,7 +48,7 @@ Ui::Slider& Volume(SceneObject& row, Callback<> onChange) {
 
 SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
     Ui::Image& track = Panel(row, Theme::GREY, "Switch");
-    track.GetRectTransform().Place({0, 0.5f}, {CONTROL_X + SWITCH_SIZE.x / 2, 0}, SWITCH_SIZE);
+    track.GetRectTransform().Place({0, 0.5f}, {CONTROL_X, 0}, SWITCH_SIZE);
     auto& toggle = track.Object().AddComponent<SliderSwitch>();
     // The knob's middle travels between the track's rounded ends.
     SceneObject& travel =
@@ -70,7 +70,7 @@ SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
 Ui::Button& AccountButton(SceneObject& view, int slot, std::string name, Color color, std::string term,
                           Callback<> onClick) {
     Ui::Button& button = PillButton(view, std::move(name), color, std::move(term), std::move(onClick));
-    const float x = CONTROL_X + ACCOUNT_BUTTON_SIZE.x / 2 + slot * (ACCOUNT_BUTTON_SIZE.x + ACCOUNT_GAP);
+    const float x = CONTROL_X + slot * (ACCOUNT_BUTTON_SIZE.x + ACCOUNT_GAP);
     button.GetRectTransform().Place({0, 0.5f}, {x, 0}, ACCOUNT_BUTTON_SIZE);
     return button;
 }
