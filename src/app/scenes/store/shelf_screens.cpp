@@ -133,7 +133,9 @@ void EditionCrossPromo(SceneObject& row, BookStore::BookStore& hub) {
     picture.Object().AddComponent<Ui::Button>().onClick.Add(Bind(&banner, &CrossPromoBanner::OnBannerClick));
     picture.Object().SetActive(false);
     banner.image = picture;
-    banner.defaultBanner = Picture(frame, "ui/cross_promo", Colors::WHITE, "Default").Object();
+    Ui::Image& fallback = Picture(frame, "ui/cross_promo", Colors::WHITE, "Default");
+    fallback.GetRectTransform().Stretch();
+    banner.defaultBanner = fallback.Object();
     Ui::Button& more =
         PillButton(card, "MoreBooks", Theme::ORANGE, "more_books", Bind(&banner, &CrossPromoBanner::OnStoreClick));
     more.GetRectTransform().Place({0.5f, 0.5f}, {0, -200}, {560, Theme::BUTTON_HEIGHT});
