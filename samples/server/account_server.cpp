@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/io/files.h"
 #include "foundation/codecs/json.h"
 #include "foundation/values/table.h"
 #include "foundation/values/value.h"
@@ -43,8 +44,9 @@ Reply Json(const Table& table) {
 
 }  // namespace
 
-AccountServer::AccountServer(const Certificate& certificate)
-    : server(std::make_unique<TlsServer>(certificate, [this](const Call& call) { return Answer(call); })) {}
+AccountServer::AccountServer(const Certificate& certificate, std::string mailbox)
+    : mailbox(std::move(mailbox)),
+      server(std::make_unique<TlsServer>(certificate, [this](const Call& call) { return Answer(call); })) {}
 
 void AccountServer::AddAccount(const std::string& email, const std::string& password) {
     const std::lock_guard lock(mutex);
@@ -78,7 +80,7 @@ Reply AccountServer::Register(const Call& call) {
     Account& account =
         accounts.emplace_back(Account{email, NewPassword(), fmt::format("key-{}", ++keys), Field(call, "first_name"),
                                       Field(call, "sendNotification") == "1"});
-    letters.push_back({email, account.password});
+    Send({email, account.password});
     return Json(Table{{"success", true}, {"key", account.key}});
 }
 
@@ -94,13 +96,20 @@ Reply AccountServer::Forgot(const Call& call) {
     Account* account = Find(Field(call, "email"));
     if (!account) return Json(Table{{"error", For(call).unknown}});
     account->password = NewPassword();
-    letters.push_back({account->email, account->password});
+    Send({account->email, account->password});
     return Json(Table{{"success", true}});
 }
 
 AccountServer::Account* AccountServer::Find(const std::string& email) {
     const auto found = std::ranges::find(accounts, email, &Account::email);
     return found == accounts.end() ? nullptr : &*found;
+}
+
+void AccountServer::Send(Letter letter) {
+    if (!mailbox.empty()) {
+        Files::Append(mailbox, AsBytes(fmt::format("To: {}\nYour password: {}\n\n", letter.to, letter.password)));
+    }
+    letters.push_back(std::move(letter));
 }
 
 std::string AccountServer::NewPassword() {

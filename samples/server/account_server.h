@@ -18,7 +18,8 @@ struct Letter {
 /// which mails a new one. Replies are JSON, with error texts in English or, for the locale "ru", Russian.
 class AccountServer {
 public:
-    explicit AccountServer(const Certificate& certificate);
+    /// With a `mailbox` file, each letter is also written at its end, for a person to read while trying the program.
+    explicit AccountServer(const Certificate& certificate, std::string mailbox = {});
 
     /// The address to which the request paths are appended.
     std::string Url() const { return server->Url(); }
@@ -41,11 +42,13 @@ private:
     Reply Forgot(const Call& call);
     Account* Find(const std::string& email);
     std::string NewPassword();
+    void Send(Letter letter);
 
     std::mutex mutex;
     std::vector<Account> accounts;
     std::vector<Letter> letters;
     std::vector<Call> calls;
+    std::string mailbox;
     int keys = 0, passwords = 0;
     std::unique_ptr<TlsServer> server;
 };

@@ -180,6 +180,38 @@ TEST_F(StoreAccountTest, AServerThatCannotProveItselfGetsNoPassword) {
     EXPECT_EQ(Logged("Error: "), 1);
 }
 
+TEST_F(StoreAccountTest, TheSettingsPageLeadsIntoTheFormsAndShowsWhoIsSignedIn) {
+    constexpr const char* ROW = "SettingsPopup/Panel/account/";
+    ShowSettings();
+    EXPECT_FALSE(Shows(std::string(ROW) + "Member"));
+    TapAndSettle(std::string(ROW) + "Forms/SignUp");
+    EXPECT_TRUE(Shows("SignUp/Send"));
+    TapAndSettle("AccountPopup/Close");
+
+    TapAndSettle(std::string(ROW) + "Forms/SignIn");
+    Fill("SignIn/Email", "mum@example.com");
+    Fill("SignIn/Password", "Sunny day 7");
+    Send("SignIn", "SignedIn/Congrats");
+    TapAndSettle("SignedIn/Done");
+    EXPECT_TRUE(Shows("SettingsPopup"));
+    EXPECT_FALSE(Shows(std::string(ROW) + "Forms"));
+    EXPECT_THAT(VisibleTexts(), Contains("Signed in")) << "a sign-in tells no e-mail to keep";
+
+    TapAndSettle(std::string(ROW) + "Member/SignOut");
+    EXPECT_TRUE(Shows("SignedIn/SignOut"));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Welcome back!"))) << "the signed-in view, without the greeting";
+    TapAndSettle("SignedIn/SignOut");
+    EXPECT_FALSE(Account().IsAuthorized());
+    EXPECT_TRUE(Shows(std::string(ROW) + "Forms/SignIn"));
+    EXPECT_FALSE(Shows(std::string(ROW) + "Member"));
+
+    TapAndSettle(std::string(ROW) + "Forms/SignUp");
+    Fill("SignUp/Email", "anna@example.com");
+    Send("SignUp", "SignedUp");
+    TapAndSettle("SignedUp/Done");
+    EXPECT_THAT(VisibleTexts(), Contains("anna@example.com")) << "the registered e-mail";
+}
+
 class RussianStoreAccountTest : public StoreAccountTest {
 protected:
     RussianStoreAccountTest() : StoreAccountTest("ru") {}

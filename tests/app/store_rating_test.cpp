@@ -88,6 +88,11 @@ TEST_F(StoreRatingTest, TheHistoryDecidesWhetherTheParentsAreAsked) {
         {"two recent ratings", historyOf(2, 0), true},
         {"a reply that is no JSON", "<html>", true},
         {"a history without a readable time", R"({"rates": ["a", "b", "2020-01-01"], "currentTime": "soon"})", false},
+        {"a third rating that is no time", R"({"rates": [1, 2, {"at": 3}], "currentTime": "2020-01-01T00:00:00Z"})",
+         false},
+        {"rates that are no list", R"({"rates": 5, "currentTime": []})", true},
+        {"a reply nested past all reason", std::string(100000, '[') + std::string(100000, ']'), true},
+        {"a reply too long to read", "[\"" + std::string(3 << 20, 'x') + "\"]", true},
     };
     OpenAndWaitForHistory();
     for (const Case& each : cases) {
@@ -148,6 +153,15 @@ TEST_F(StoreRatingTest, TwoStarsAskForAReviewThatGoesToTheService) {
     EXPECT_THAT(review.form, Contains(Pair("review", "More owls")));
     EXPECT_FALSE(Flag("can_show_first_rate")) << "the chosen book had been read";
     EXPECT_TRUE(Flag("can_show_third_rate"));
+}
+
+TEST_F(StoreRatingTest, WithoutAServiceNobodyIsAsked) {
+    Service<Configuration>().reviewUrl = "";
+    Open("store");
+    Hub()->CheckRateStatus();
+    Run(2s);
+    EXPECT_TRUE(Posts().empty());
+    EXPECT_FALSE(Shows("RatePopup"));
 }
 
 TEST_F(StoreRatingTest, NobodyIsAskedOfflineOrOnceBothPromptsAreAnswered) {

@@ -2,7 +2,6 @@
 #include "engine/ui/controls/slider.h"
 #include "store/analytics.h"
 #include "store/preferences.h"
-#include "store/screens/popups/parents_gate_popup.h"
 #include "store/screens/settings/languages_popup.h"
 #include "store/screens/settings/settings_popup.h"
 #include "store_test.h"
@@ -13,17 +12,6 @@ using testing::Contains;
 
 class StoreSettingsTest : public StoreTest {
 protected:
-    /// Through the menu's button and the parental gate, answered key by key.
-    void OpenSettings(const std::string& scene = "store") {
-        Open(scene);
-        TapAndSettle((scene == "store" ? "Menu" : "CollectionsMenu") + std::string("/Settings"));
-        ASSERT_TRUE(Shows("ParentsGate"));
-        for (const char digit : Hub()->parentsGatePopup->answer)
-            TapObject("ParentsGate/Panel/Keypad/Key" + std::string(1, digit));
-        Run(1.2s);
-        ASSERT_TRUE(Shows("SettingsPopup"));
-    }
-
     /// Taps a volume slider at a share of its length, which is 820 units.
     void TapSlider(std::string_view path, float share) {
         constexpr float PIXELS_LONG = 820 / 2.0f;

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "samples/server/content_server.h"
 #include "store/book_store.h"
+#include "store/screens/popups/parents_gate_popup.h"
 #include "store_site.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -30,6 +31,22 @@ protected:
         Step();
         ASSERT_TRUE(RunUntil([] { return Hub() && Hub()->data && !Hub()->isLoadingScreenVisible(); }));
         Run(0.5s);
+    }
+
+    /// Opens a store scene and its settings page.
+    void OpenSettings(const std::string& scene = "store") {
+        Open(scene);
+        ShowSettings(scene == "store" ? "Menu" : "CollectionsMenu");
+    }
+
+    /// Opens the settings page through the menu's button and the parental gate, answered key by key.
+    void ShowSettings(std::string_view menu = "Menu") {
+        TapAndSettle(std::string(menu) + "/Settings");
+        ASSERT_TRUE(Shows("ParentsGate"));
+        for (const char digit : Hub()->parentsGatePopup->answer)
+            TapObject("ParentsGate/Panel/Keypad/Key" + std::string(1, digit));
+        Run(1.2s);
+        ASSERT_TRUE(Shows("SettingsPopup"));
     }
 
     /// Whether an object of that name is active.

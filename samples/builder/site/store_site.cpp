@@ -19,6 +19,8 @@ namespace {
 /// The picture suffixes of the three device classes, low to high.
 constexpr const char* SUFFIXES[] = {"", "@2x", "@3x"};
 constexpr IntVec2 COVER{300, 400}, SCREEN{640, 360}, TILE{680, 300};
+/// The edition's banner popup and the banner on its settings page, per language.
+constexpr IntVec2 EDITION_BANNER{1360, 720}, SETTINGS_BANNER{1400, 260};
 
 /// A cheerful picture: a coloured page with a sun over a hill.
 Bytes Scenery(IntVec2 size, uint32_t color) {
@@ -116,6 +118,17 @@ void StoreSite::Write(const std::string& store) const {
         for (const char* suffix : SUFFIXES) {
             Files::Write(fmt::format("{}/zuzu-resources/{}{}.png", store, collection.id, suffix), tile);
         }
+    }
+    for (const ListedCollection& collection : collections) WriteEditionBanners(store, collection);
+}
+
+void StoreSite::WriteEditionBanners(const std::string& store, const ListedCollection& collection) const {
+    const Bytes banner = Scenery(EDITION_BANNER, Rotated(collection.color, 1));
+    const Bytes settings = Scenery(SETTINGS_BANNER, Rotated(collection.color, 2));
+    for (const char* suffix : SUFFIXES) {
+        const std::string language = collection.language;
+        Files::Write(fmt::format("{}/zuzu-resources/banner_{}{}.jpg", store, language, suffix), banner);
+        Files::Write(fmt::format("{}/zuzu-resources/settings_banner_{}{}.png", store, language, suffix), settings);
     }
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     void WritePictures(const std::string& store, const ListedBook& book) const;
+    /// The pictures of the edition's banners in the collection's language; a later collection paints them anew.
+    void WriteEditionBanners(const std::string& store, const ListedCollection& collection) const;
 
     std::vector<ListedBook> books;
     std::vector<ListedCollection> collections;

@@ -12,7 +12,7 @@ namespace StoreScreens {
 namespace {
 
 constexpr Vec2 ALERT_SIZE{1500, 960}, BUTTON_SIZE{560, Theme::BUTTON_HEIGHT};
-constexpr float STAR_SIZE = 220;
+constexpr float STAR_SIZE = 220, BUTTON_SPACING = 80, STAR_SPACING = 40;
 
 /// The message between the title and the buttons.
 Ui::Text& Message(SceneObject& panel) {
@@ -21,10 +21,10 @@ Ui::Text& Message(SceneObject& panel) {
 }
 
 /// A row along the bottom of a panel.
-SceneObject& ButtonRow(SceneObject& panel) {
+SceneObject& ButtonRow(SceneObject& panel, float spacing = BUTTON_SPACING) {
     SceneObject& row = Ui::AddRect(panel, "Buttons").Stretch({0, 0}, {1, 0}, {100, 100, -300, 80}).Object();
     auto& layout = row.AddComponent<Ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(80);
+    layout.SetSpacing(spacing);
     layout.SetChildAlignment(TextAnchor::MiddleCenter);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
@@ -82,7 +82,8 @@ BookStore::AlertQuestionPopup& RatePopup(SceneObject& canvas, BookStore::BookSto
     SceneObject& panel = *popup.content;
     popup.title = PanelTitle(panel);
     popup.description = Message(panel);
-    SceneObject& row = ButtonRow(panel);
+    // Five stars fit the panel's width only closer together than other buttons.
+    SceneObject& row = ButtonRow(panel, STAR_SPACING);
     for (int stars = 1; stars <= 5; ++stars) {
         Ui::Button& star = RoundButton(row, "Star" + std::to_string(stars), Theme::YELLOW, "ui/icons/star",
                                        Bind(&popup, [&popup, stars] { popup.OnRate(stars); }));

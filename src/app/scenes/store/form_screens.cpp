@@ -15,7 +15,8 @@ namespace StoreScreens {
 namespace {
 
 constexpr Vec2 FORM_SIZE{1700, 1320}, GIFT_SIZE{1600, 1300}, SEND_SIZE{560, Theme::BUTTON_HEIGHT};
-constexpr float FIELD_HEIGHT = 150, MESSAGE_HEIGHT = 330;
+// The column between the description and the button holds the three fields and their gaps exactly.
+constexpr float FIELD_HEIGHT = 150, MESSAGE_HEIGHT = 280;
 
 }  // namespace
 
@@ -32,12 +33,12 @@ BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::Boo
     auto& layout = column.AddComponent<Ui::VerticalLayoutGroup>();
     layout.SetSpacing(40);
     layout.SetChildForceExpandHeight(false);
-    popup.nameField = TextField(column, "Name", FIELD_HEIGHT, "", &popup.nameBorder);
-    popup.emailField = TextField(column, "Email", FIELD_HEIGHT, "", &popup.emailBorder);
-    popup.messageField = TextField(column, "Review", MESSAGE_HEIGHT, "", &popup.messageBorder);
+    popup.nameField = TextField(column, "Name", FIELD_HEIGHT, "name_hint", &popup.nameBorder);
+    popup.emailField = TextField(column, "Email", FIELD_HEIGHT, "email_hint", &popup.emailBorder);
+    popup.messageField = TextField(column, "Review", MESSAGE_HEIGHT, "review_hint", &popup.messageBorder);
     popup.messageField->SetMultiline(true);
     Ui::Button& send =
-        PillButton(panel, "Send", Theme::GREEN, "ok", Bind(&popup, &BookStore::AlertFeedbackPopup::OnSend));
+        PillButton(panel, "Send", Theme::GREEN, "send", Bind(&popup, &BookStore::AlertFeedbackPopup::OnSend));
     send.GetRectTransform().Place({0.5f, 0}, {0, 80}, SEND_SIZE);
     CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));
     return popup;

@@ -72,25 +72,46 @@ void SearchField(SceneObject& bar, BookStore::BookStore& hub, float right) {
     if (hub.books) hub.books->searchField = field;
 }
 
-}  // namespace
-
-void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
-    BookStore::TopMenu& menu = Bar(canvas, edition ? "CollectionsMenu" : "Menu", Theme::BAR);
-    Logo(menu.Object());
-    RightButton(menu.Object(), 0, "Settings", Theme::BLUE, "ui/icons/settings", Bind(&hub, [&hub] {
+void SettingsButton(SceneObject& bar, BookStore::BookStore& hub) {
+    RightButton(bar, 0, "Settings", Theme::BLUE, "ui/icons/settings", Bind(&hub, [&hub] {
                     if (hub.settingsPopup) hub.settingsPopup->Show();
                 }));
+}
+
+/// The bar of the collection shelf, whose third button leads, in the edition, to its banner and, in the plain
+/// store, back to the shelf of all books.
+BookStore::TopMenu& CollectionsMenu(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
+    BookStore::TopMenu& menu = Bar(canvas, "CollectionsMenu", Theme::BAR);
+    Logo(menu.Object());
+    SettingsButton(menu.Object(), hub);
     RightButton(menu.Object(), 1, "DeleteMode", Theme::PURPLE, "ui/icons/trash", AskForDeleteMode(hub));
     if (edition) {
-        hub.zuMenu = menu;
         RightButton(menu.Object(), 2, "MoreBooks", Theme::ORANGE, "ui/icons/books", Bind(&hub, [&hub] {
                         auto* editionHub = dynamic_cast<ZuBookStore*>(&hub);
                         if (editionHub && editionHub->zuGiftPopup) editionHub->zuGiftPopup->TapMoreBooks();
                     }));
     } else {
+        RightButton(menu.Object(), 2, "AllBooks", Theme::ORANGE, "ui/icons/back",
+                    Bind(&hub, [&hub] { hub.ShowAllBooks(); }));
+        // The plain store opens on its shelf of all books.
+        menu.Object().SetActive(false);
+        Ui::RectOf(menu.Object()).SetAnchoredPosition(menu.hidePosition);
+    }
+    return menu;
+}
+
+}  // namespace
+
+void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
+    if (!edition) {
+        BookStore::TopMenu& menu = Bar(canvas, "Menu", Theme::BAR);
+        Logo(menu.Object());
+        SettingsButton(menu.Object(), hub);
+        RightButton(menu.Object(), 1, "DeleteMode", Theme::PURPLE, "ui/icons/trash", AskForDeleteMode(hub));
         hub.defaultMenu = menu;
         SearchField(menu.Object(), hub, -Theme::MARGIN - 2 * (Theme::SMALL_ROUND_BUTTON + BUTTON_GAP));
     }
+    hub.zuMenu = CollectionsMenu(canvas, hub, edition);
 
     BookStore::TopMenu& deleting = Bar(canvas, "DeleteMenu", Theme::RED);
     deleting.Object().SetActive(false);

@@ -14,6 +14,7 @@ class DeleteBookPopup;
 class GiftPopup;
 class ParentsGatePopup;
 class TopMenu;
+class ZuBanner;
 class ZuGiftPopup;
 namespace Misc {
 class AnimationScreen;
@@ -48,8 +49,11 @@ BookStore::Misc::AnimationScreen& Splash(SceneObject& canvas);
 void Wallpaper(SceneObject& canvas);
 /// The ordinary shelf in its scroll view, which becomes the hub's `scroll1`.
 BookStore::UI::Books& Shelf(SceneObject& canvas, BookStore::BookStore& hub);
-/// The edition's shelf of collections, which becomes the hub's `scroll2`.
+/// The shelf of collections, which becomes the hub's `scroll2`: the edition's first screen, and in the plain store
+/// the one beside the shelf.
 BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStore& hub);
+/// The banner over the plain shelf's view that slides the collections in.
+BookStore::ZuBanner& CollectionsBanner(SceneObject& shelfView);
 /// The menu bars: the ordinary one, the delete mode's and, for the edition, the collection shelf's.
 void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 

@@ -15,10 +15,13 @@ using namespace StoreUi;
 namespace StoreScreens {
 namespace {
 
-constexpr Vec2 SETTINGS_SIZE{1800, 1400}, LANGUAGES_SIZE{1200, 1000};
+constexpr Vec2 SETTINGS_SIZE{1800, 1480}, LANGUAGES_SIZE{1200, 1000};
 constexpr float ROW_HEIGHT = 170, FIRST_ROW = 230, LABEL_X = 140, CONTROL_X = 760, SLIDER_WIDTH = 820;
 constexpr Vec2 SWITCH_SIZE{240, 120}, KNOB_SIZE{110, 110}, LINK_SIZE{500, Theme::BUTTON_HEIGHT};
 constexpr float STORAGE_HEIGHT = 260, BANNER_HEIGHT = 260;
+constexpr Vec2 ACCOUNT_BUTTON_SIZE{400, 140};
+constexpr float ACCOUNT_GAP = 20;
+constexpr int MIN_EMAIL_SIZE = 24;
 
 /// A row of the page, `index` rows below the title, with its label on the left.
 SceneObject& Row(SceneObject& panel, int index, std::string term, float top = FIRST_ROW) {
@@ -45,7 +48,7 @@ Ui::Slider& Volume(SceneObject& row, Callback<> onChange) {
 
 SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
     Ui::Image& track = Panel(row, Theme::GREY, "Switch");
-    track.GetRectTransform().Place({0, 0.5f}, {CONTROL_X + SWITCH_SIZE.x / 2, 0}, SWITCH_SIZE);
+    track.GetRectTransform().Place({0, 0.5f}, {CONTROL_X, 0}, SWITCH_SIZE);
     auto& toggle = track.Object().AddComponent<SliderSwitch>();
     // The knob's middle travels between the track's rounded ends.
     SceneObject& travel =
@@ -61,6 +64,38 @@ SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
     toggle.imgOff = off;
     toggle.valueChanged.Add(std::move(onChange));
     return toggle;
+}
+
+/// A button of the account row, `slot` buttons from the controls' left edge.
+Ui::Button& AccountButton(SceneObject& view, int slot, std::string name, Color color, std::string term,
+                          Callback<> onClick) {
+    Ui::Button& button = PillButton(view, std::move(name), color, std::move(term), std::move(onClick));
+    const float x = CONTROL_X + slot * (ACCOUNT_BUTTON_SIZE.x + ACCOUNT_GAP);
+    button.GetRectTransform().Place({0, 0.5f}, {x, 0}, ACCOUNT_BUTTON_SIZE);
+    return button;
+}
+
+/// The parent's account: the ways into the forms while signed out, the e-mail and the way out while signed in.
+void Account(SceneObject& panel, BookStore::SettingsPopup& popup, int index) {
+    SceneObject& row = Row(panel, index, "account");
+    SceneObject& signedOut = Ui::AddRect(row, "Forms").Stretch().Object();
+    AccountButton(signedOut, 0, "SignIn", Theme::BLUE, "sign_in",
+                  Bind(&popup, &BookStore::SettingsPopup::ShowSignInView));
+    AccountButton(signedOut, 1, "SignUp", Theme::GREEN, "sign_up",
+                  Bind(&popup, &BookStore::SettingsPopup::ShowSignUpView));
+    popup.defaultView = signedOut;
+    SceneObject& signedIn = Ui::AddRect(row, "Member").Stretch().Object();
+    signedIn.SetActive(false);
+    // The e-mail stands where the first button stands while signed out, and shrinks to fit there.
+    const float emailRight = SETTINGS_SIZE.x - CONTROL_X - ACCOUNT_BUTTON_SIZE.x;
+    SceneObject& email = Ui::AddRect(signedIn, "Email").Stretch({CONTROL_X, emailRight, 0, 0}).Object();
+    Ui::Text& address = Label(email, "", Theme::SMALL_SIZE, Theme::SOFT_INK, TextAnchor::MiddleLeft, Weight::Reading);
+    address.SetWrap(false);
+    address.SetBestFit(MIN_EMAIL_SIZE, static_cast<int>(Theme::SMALL_SIZE));
+    popup.accountEmail = address;
+    AccountButton(signedIn, 1, "SignOut", Theme::GREY, "sign_out",
+                  Bind(&popup, &BookStore::SettingsPopup::ShowSignOutView));
+    popup.signInCompleteView = signedIn;
 }
 
 /// Where the books are kept, with the progress of a move in place of the switch while one runs.
@@ -119,7 +154,7 @@ Ref<Ui::Text> Links(SceneObject& panel, BookStore::SettingsPopup& popup, BookSto
 }
 
 template <class Popup>
-Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool withStorage, Ref<Ui::Text>& languageName) {
+Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool ordinary, Ref<Ui::Text>& languageName) {
     auto& popup = MakePopup<Popup>(canvas, "SettingsPopup", SETTINGS_SIZE);
     popup.bookStore = hub;
     popup.clickSound = AudioClip::Packaged("click");
@@ -131,7 +166,10 @@ Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool withStorage
     popup.sfxSlider = Volume(Row(panel, 1, "sounds"), Bind(&popup, &BookStore::SettingsPopup::SoundFXVolumeChange));
     popup.webpToggle =
         Switch(Row(panel, 2, "webp_images"), Bind(&popup, &BookStore::SettingsPopup::WebPToggleValueChange));
-    if (withStorage) Storage(panel, popup, 3);
+    if (ordinary) {
+        Account(panel, popup, 3);
+        Storage(panel, popup, 4);
+    }
     languageName = Links(panel, popup, hub);
     CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));
     return popup;

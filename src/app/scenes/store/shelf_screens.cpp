@@ -7,7 +7,9 @@
 #include "engine/ui/canvas/rect_mask.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/layout_element.h"
+#include "store/edition/zu_book_store.h"
 #include "store/edition/zu_collection_tile.h"
+#include "store/edition/zu_cross_promo_banner.h"
 #include "store/screens/shelves/books.h"
 #include "store/screens/shelves/decorations.h"
 #include "tween/widgets/custom_scroll_rect.h"
@@ -20,7 +22,7 @@ namespace StoreScreens {
 namespace {
 
 constexpr float WALLPAPER_TILE = 512, PLANK_BORDER = 40, SHELF_TOP_PADDING = 40;
-constexpr Vec2 PROMO_SIZE{1200, 360};
+constexpr Vec2 PROMO_SIZE{1200, 360}, EDITION_PROMO_SIZE{Theme::COLLECTION_WIDTH, 228};
 constexpr Vec2 SOON_SIZE{Theme::TILE_WIDTH * 1.15f, Theme::TILE_HEIGHT * 1.15f}, BANNER_SIZE{680, 300};
 
 /// A scroll view below the menu bar, filling the rest of the screen.
@@ -54,13 +56,15 @@ SceneObject& CollectionPlank(SceneObject& object) {
     return object;
 }
 
+/// The edition's tile knows the books that ship with it; the plain store's tile opens its books as the shelf does.
+template <class Tile>
 BookStore::UI::ZuCollection& CollectionTile(SceneObject& object) {
     // The shelf activates a tile once it knows its collection.
     object.SetActive(false);
     Ui::RectOf(object).SetSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
     object.AddComponent<Ui::LayoutElement>().SetMinSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
-    auto& tile = object.AddComponent<ZuZuCollection>();
-    tile.bookTemplate = EditionBookTile;
+    auto& tile = object.AddComponent<Tile>();
+    tile.bookTemplate = std::is_same_v<Tile, ZuZuCollection> ? EditionBookTile : BookTile;
     Panel(object, Theme::WHITE.WithAlpha(0.55f), "Card").GetRectTransform().Stretch({0, 0, 0, 60});
     SceneObject& banner = Panel(object, Theme::WHITE, "Banner").Object();
     Ui::RectOf(banner).Place({0.5f, 1}, {0, -20}, BANNER_SIZE);
@@ -116,6 +120,27 @@ void CrossPromo(SceneObject& column, BookStore::BookStore& hub) {
     banner.isDataLoaded = true;
 }
 
+/// The edition's banner for other applications, at the end of the row of collections, with a button for the
+/// edition's own banner beneath it.
+void EditionCrossPromo(SceneObject& row, BookStore::BookStore& hub) {
+    SceneObject& card = Ui::AddRect(row, "CrossPromo").Object();
+    card.AddComponent<Ui::LayoutElement>().SetMinSize({Theme::COLLECTION_WIDTH, Theme::COLLECTION_HEIGHT});
+    auto& banner = card.AddComponent<ZuCrossPromoBanner>();
+    banner.bookStore = hub;
+    SceneObject& frame = Ui::AddRect(card, "Banner").Object();
+    Ui::RectOf(frame).Place({0.5f, 0.5f}, {0, 120}, EDITION_PROMO_SIZE);
+    auto& picture = Ui::AddRect(frame, "Picture").Stretch().Object().AddComponent<Ui::RawImage>();
+    picture.Object().AddComponent<Ui::Button>().onClick.Add(Bind(&banner, &CrossPromoBanner::OnBannerClick));
+    picture.Object().SetActive(false);
+    banner.image = picture;
+    Ui::Image& fallback = Picture(frame, "ui/cross_promo", Colors::WHITE, "Default");
+    fallback.GetRectTransform().Stretch();
+    banner.defaultBanner = fallback.Object();
+    Ui::Button& more =
+        PillButton(card, "MoreBooks", Theme::ORANGE, "more_books", Bind(&banner, &CrossPromoBanner::OnStoreClick));
+    more.GetRectTransform().Place({0.5f, 0.5f}, {0, -200}, {560, Theme::BUTTON_HEIGHT});
+}
+
 /// A layer over the whole content that its layout leaves alone.
 SceneObject& Overlay(Ui::RectTransform& content, std::string name) {
     SceneObject& layer = Ui::AddRect(content.Object(), std::move(name)).Stretch().Object();
@@ -167,7 +192,8 @@ BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStor
     auto& shelf = scroll.Object().AddComponent<BookStore::UI::ZuBooks>();
     shelf.bookStore = hub;
     shelf.scrollRect = scroll;
-    shelf.zuCollectionTemplate = CollectionTile;
+    const bool edition = dynamic_cast<ZuBookStore*>(&hub) != nullptr;
+    shelf.zuCollectionTemplate = edition ? CollectionTile<ZuZuCollection> : CollectionTile<BookStore::UI::ZuCollection>;
     shelf.shelfTemplate = CollectionPlank;
     SceneObject& planks = Overlay(content, "Shelves");
     auto& planksRow = planks.AddComponent<Ui::HorizontalLayoutGroup>();
@@ -182,6 +208,7 @@ BookStore::UI::ZuBooks& CollectionShelf(SceneObject& canvas, BookStore::BookStor
     row.SetChildAlignment(TextAnchor::MiddleLeft);
     tiles.AddComponent<Ui::ContentSizeFitter>(Fit::PreferredSize, Fit::Unconstrained);
     shelf.zuBooksContainer = tiles;
+    if (edition) EditionCrossPromo(content.Object(), hub);
     hub.scroll2 = scroll;
     hub.zuBooks = shelf;
     return shelf;

@@ -9,12 +9,14 @@
 #include "player/player.h"
 #include "store/account/account_manager.h"
 #include "store/edition/zu_assets_manager.h"
+#include "store/edition/zu_banner.h"
 #include "store/edition/zu_book_store.h"
 #include "store/permission_granter.h"
 #include "store/preferences.h"
 #include "store/reviews/reviews_manager.h"
 #include "store/screens/overlays/animation_screen.h"
 #include "store/screens/overlays/loading_screen.h"
+#include "store/screens/shelves/books.h"
 #include "store/screens/sound/background_music.h"
 
 namespace StoreScenes {
@@ -56,11 +58,12 @@ Hub& BuildCommon(SceneObject& root, bool edition) {
     canvas.SetActive(false);
     hub.storeCanvas = canvas;
     StoreScreens::Wallpaper(canvas);
-    if (edition) {
-        StoreScreens::CollectionShelf(canvas, hub);
-    } else {
-        StoreScreens::Shelf(canvas, hub);
+    if (!edition) {
+        BookStore::UI::Books& shelf = StoreScreens::Shelf(canvas, hub);
+        hub.zuBanner = StoreScreens::CollectionsBanner(shelf.Object());
     }
+    // In the plain store the collections wait beside the shelf, for its banner to slide them in.
+    StoreScreens::CollectionShelf(canvas, hub);
     StoreScreens::Menus(canvas, hub, edition);
     StoreScreens::Popups(canvas, hub, edition);
     hub.animationScreen = StoreScreens::Splash(canvas);

@@ -1,12 +1,15 @@
 #include "store/screens/settings/settings_popup.h"
 
+#include "engine/io/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/device/disk_utils.h"
 #include "foundation/scene/scenelet_extensions.h"
+#include "store/account/account_manager.h"
 #include "store/analytics.h"
 #include "store/book_store.h"
 #include "store/common.h"
 #include "store/preferences.h"
+#include "store/screens/account/account_popup.h"
 #include "store/screens/overlays/progress_bar.h"
 #include "tween/widgets/slider_switch.h"
 
@@ -19,6 +22,32 @@ void SettingsPopup::Show(Callback<> onComplete) {
 
 void SettingsPopup::ResetViews() {
     ResetBackButton();
+    ShowAccount();
+}
+
+void SettingsPopup::ShowAccount() {
+    const Ref<AccountManager> account = bookStore ? bookStore->accountManager : nullptr;
+    const bool signedIn = account && account->IsAuthorized();
+    if (defaultView) defaultView->SetActive(!signedIn);
+    if (signInCompleteView) signInCompleteView->SetActive(signedIn);
+    // The e-mail is known when it was registered on this device.
+    const std::string email = signedIn ? account->GetEmail() : "";
+    if (accountEmail) accountEmail->SetText(email.empty() ? Translate("signed_in") : email);
+}
+
+void SettingsPopup::ShowSignInView() {
+    PlayClick();
+    if (bookStore && bookStore->accountPopup) bookStore->accountPopup->OpenSignIn();
+}
+
+void SettingsPopup::ShowSignUpView() {
+    PlayClick();
+    if (bookStore && bookStore->accountPopup) bookStore->accountPopup->OpenSignUp();
+}
+
+void SettingsPopup::ShowSignOutView() {
+    PlayClick();
+    if (bookStore && bookStore->accountPopup) bookStore->accountPopup->OpenSignOut();
 }
 
 void SettingsPopup::ResetBackButton() {
@@ -47,12 +76,16 @@ void SettingsPopup::OnEnable() {
         preferences->onUseExternalStorageChange.Add(Bind(this, &SettingsPopup::onUseExternalStorageChange));
     onUseExternalStorageChange(Preferences::UseExternalStorage());
     if (webpToggle) webpToggle->SetIsOn(Preferences::IsWebpSupport());
+    // The account area follows the forms that open over the page.
+    if (bookStore && bookStore->accountPopup)
+        bookStore->accountPopup->onAccountChange.Add(Bind(this, &SettingsPopup::ShowAccount));
 }
 
 void SettingsPopup::OnDisable() {
     if (const Ref<Preferences> preferences = Preferences::Instance()) {
         preferences->onUseExternalStorageChange.RemoveOwnedBy(this);
     }
+    if (bookStore && bookStore->accountPopup) bookStore->accountPopup->onAccountChange.RemoveOwnedBy(this);
 }
 
 void SettingsPopup::ShowStoredVolumes() {

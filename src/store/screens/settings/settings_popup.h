@@ -4,6 +4,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/text.h"
 #include "store/screens/popups/base_popup.h"
 
 class SliderSwitch;
@@ -14,7 +15,7 @@ class ProgressBar;
 }
 
 /// The parents' page: the music and sound volumes, the picture format, on Android the storage of the books with the
-/// progress of a move, the rating and link buttons and the privacy page.
+/// progress of a move, the parent's account, the rating and link buttons and the privacy page.
 class SettingsPopup : public BasePopup {
 public:
     using BasePopup::Show;
@@ -23,6 +24,9 @@ public:
     std::shared_ptr<AudioClip> clickSound;
     Ref<Ui::Slider> musicSlider, sfxSlider;
     Ref<SceneObject> backButton;
+    /// The account area: the way into the forms while signed out, and the e-mail that is signed in.
+    Ref<SceneObject> defaultView, signInCompleteView;
+    Ref<Ui::Text> accountEmail;
     /// The views opened over the first one, for the back button.
     std::vector<Ref<SceneObject>> viewsStack;
     Ref<SceneObject> sdFrame, sdFrameNormal, sdFrameProgress, sdDescriptionOn, sdDescriptionOff;
@@ -43,6 +47,11 @@ public:
     virtual void ResetViews();
     void ResetBackButton();
     void BackPressed();
+
+    /// The account area's buttons, which open the hub's account popup over the page.
+    void ShowSignInView();
+    void ShowSignUpView();
+    void ShowSignOutView();
 
     void MusicVolumeChange();
     void SoundFXVolumeChange();
@@ -67,6 +76,7 @@ protected:
 
 private:
     void FitStorageFrame();
+    void ShowAccount();
 };
 
 }  // namespace BookStore
