@@ -5,6 +5,7 @@
 #include "samples/server/certificate.h"
 #include "store/account/account_manager.h"
 #include "store/analytics.h"
+#include "store/preferences.h"
 #include "store/screens/account/account_popup.h"
 #include "store_test.h"
 
@@ -196,6 +197,11 @@ TEST_F(StoreAccountTest, TheSettingsPageLeadsIntoTheFormsAndShowsWhoIsSignedIn) 
     EXPECT_TRUE(Shows("SettingsPopup"));
     EXPECT_FALSE(Shows(std::string(ROW) + "Forms"));
     EXPECT_THAT(VisibleTexts(), Contains("Signed in")) << "a sign-in tells no e-mail to keep";
+    Hub()->preferences->SetLanguage("ru");
+    Run(0.2s);
+    EXPECT_THAT(VisibleTexts(), Contains("Вход выполнен"));
+    Hub()->preferences->SetLanguage("en");
+    Run(0.2s);
 
     TapAndSettle(std::string(ROW) + "Member/SignOut");
     EXPECT_TRUE(Shows("SignedIn/SignOut"));

@@ -72,8 +72,11 @@ void SettingsPopup::OnEnable() {
     if (height == 0 && popup) height = popup->GetRect().height;
     FitStorageFrame();
     const Ref<Preferences> preferences = Preferences::Instance();
-    if (preferences)
+    if (preferences) {
         preferences->onUseExternalStorageChange.Add(Bind(this, &SettingsPopup::onUseExternalStorageChange));
+        // The account area's words are not a term's label, so they follow the language from here.
+        preferences->onLanguageChange.Add(Bind(this, &SettingsPopup::ShowAccount));
+    }
     onUseExternalStorageChange(Preferences::UseExternalStorage());
     if (webpToggle) webpToggle->SetIsOn(Preferences::IsWebpSupport());
     // The account area follows the forms that open over the page.
@@ -84,6 +87,7 @@ void SettingsPopup::OnEnable() {
 void SettingsPopup::OnDisable() {
     if (const Ref<Preferences> preferences = Preferences::Instance()) {
         preferences->onUseExternalStorageChange.RemoveOwnedBy(this);
+        preferences->onLanguageChange.RemoveOwnedBy(this);
     }
     if (bookStore && bookStore->accountPopup) bookStore->accountPopup->onAccountChange.RemoveOwnedBy(this);
 }
