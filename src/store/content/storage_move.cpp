@@ -72,6 +72,8 @@ int64_t StorageMove::NeededSpace() const {
 StorageMove::Outcome StorageMove::Run(const std::atomic<bool>& quitting) {
     try {
         Files::Remove(staging);
+        // The data path was a source once, perhaps.
+        Files::TryRemove(dataPath + TRASH);
         for (const std::string& root : sources) Files::TryRemove(root + TRASH);
         for (const std::string& root : sources) {
             const std::vector<std::string> names = BookItems(root);

@@ -145,7 +145,8 @@ TEST_F(CrashTest, AKilledWorkerLeavesWholeSettingsAndNoHalfBook) {
     const int kills = RoundsFromEnvironment("CRASH_KILLS", 6);
     std::mt19937 chance(RoundsFromEnvironment("CRASH_SEED", 1));
     std::map<std::string, int> killedWhile;
-    for (int round = 0; round < kills && !HasFailure(); ++round) {
+    int round = 0;
+    for (; round < kills && !HasFailure(); ++round) {
         const std::string step = KillAWorker(chance, round);
         ++killedWhile[step];
         SCOPED_TRACE("killed while " + step);
@@ -153,13 +154,14 @@ TEST_F(CrashTest, AKilledWorkerLeavesWholeSettingsAndNoHalfBook) {
         // Now and then the damage is left for the next worker to meet.
         if (round % 4 == 3 || round == kills - 1) {
             EXPECT_EQ(Download(), "success");
-            ExpectTheWholeBook();
+            EXPECT_TRUE(manager->IsBookDownloaded(*Book()));
+            ExpectNoHalfBook();
         }
         Logged("Unpacking failed");
     }
     std::string figures;
     for (const auto& [step, count] : killedWhile) figures += fmt::format(" {}: {}", step, count);
-    fmt::print("{} kills survived;{}\n", kills, figures);
+    fmt::print("{} kills, {};{}\n", round, HasFailure() ? "the last not survived" : "all survived", figures);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(StorageTest, OnlyBooksMoveAndWhatWasThereStays) {
 }
 
 TEST_F(StorageTest, WhatAKilledMoveLeftInItsTrashGoesAndIsNoBook) {
-    Files::WriteText(phone + ".deleting/12/out.data", "half");
+    for (const std::string& root : {phone, card}) Files::WriteText(root + ".deleting/12/out.data", "half");
     EXPECT_EQ(MoveToCard(), "success");
     EXPECT_THAT(Files::List(phone), ElementsAre("notes.txt"));
     EXPECT_THAT(Files::List(card), ElementsAre("12", "12.zip", "3"));
