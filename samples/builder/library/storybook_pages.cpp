@@ -78,7 +78,7 @@ Scene Hedgehog(Book& book, Art& art) {
 Scene Home(Book& book, Art& art) {
     constexpr int P = PageId(2), STAR = P + FIGURES, GLOW = P + FIGURES + 3;
     Scene page = Page(book, art, 2, FOREST,
-                      {{"glowing-star", {3, -2.5f}, 8}, {"hedgehog", {-8, -9}, 7}, {"mushroom", {14, -9.5f}, 5}},
+                      {{"glowing-star", {3, -2.5f}, 8}, {"hedgehog", {-8, -9}, 7}, {"mushroom", {11, -9.5f}, 5}},
                       {"Tap the star to make her shine!", "Дотронься до звёздочки, и она засияет!"});
     // A glow behind the star swells when she is touched.
     Table glow = QuadLook(art.Emoji("sparkles", 12), {12, 12});
@@ -207,7 +207,7 @@ Scene Movie(Book& book, Art& art) {
 /// Five stars wait to be lit; each grows when touched, and when all are lit the sky sparkles.
 Scene NightSky(Book& book, Art& art) {
     constexpr int P = PageId(7), STARS = P + FIGURES + 3, SPARKS = P + 20, COUNT = P + ACTIONS + 10;
-    const Vec2 places[] = {{-14, 2}, {-7, 5}, {0, 2.5f}, {5, 6.5f}, {14, 1.5f}};
+    const Vec2 places[] = {{-14, 1.5f}, {-8, 4}, {-2, 1.5f}, {3.5f, 4.4f}, {14, 2}};
     std::vector<Figure> figures{{"hedgehog", {-6, -10}, 6}, {"owl", {5, -10}, 5.5f}, {"fox", {13, -9.5f}, 6.5f}};
     for (const Vec2 at : places) figures.push_back({"star", at, 3.2f});
     Scene page = Page(book, art, 7, SKY, figures, {"Tap every star to light the sky!", "Зажги все звёзды!"});
@@ -278,13 +278,13 @@ Scene Ending(Art& art, int index, const std::string& language) {
         .Set("locales", locales)
         .Add(CameraNode(id + CAMERA))
         .Add(Sprite("Landscape", id + LAND, "land8", {0, 0}, {WIDE, VIEW}, 0))
-        // The box's buttons are its children, which is how they find it.
+        // The box's buttons are its children, which is how they find it; they keep clear of the drawer's tab.
         .Add(Node("Afterword", box)
                  .At({0, 1, -2})
                  .RenderOrder(60)
                  .Component("ui_text", text)
-                 .Add(letters(box + 1, "UI_TEXT_FONT_M", smaller, -2.2f))
-                 .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 2.2f)));
+                 .Add(letters(box + 1, "UI_TEXT_FONT_M", smaller, 7.5f))
+                 .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 11.5f)));
 }
 
 }  // namespace

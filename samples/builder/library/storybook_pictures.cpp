@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "builder/art/svg.h"
@@ -138,7 +139,7 @@ Picture LabelButton(const std::string& label, bool pressed, IntVec2 size) {
             : fmt::format(
                   R"(<rect x="8" y="14" width="{:.0f}" height="{:.0f}" rx="{:.0f}" fill="#000000" opacity="0.22"/>)",
                   w - 16, h - 20, (h - 20) / 2),
-        6 + drop, w - 16, h - 20, (h - 20) / 2, pressed ? PRESSED_FACE : FACE, RIM, w / 2, h / 2 - 4 + drop, HEADINGS,
+        6 + drop, w - 16, h - 20, (h - 20) / 2, pressed ? PRESSED_FACE : FACE, RIM, w / 2, h * 0.52 + drop, HEADINGS,
         h * 0.36, INK, Escaped(label));
     return RenderSvg(Document(size, body), size);
 }
@@ -152,12 +153,24 @@ Picture Paper(IntVec2 size) {
     return RenderSvg(Document(size, body), size);
 }
 
+namespace {
+
+/// The size of the heading letters that fit a line of `text` into `size`: a heading letter is about 0.64 of its
+/// size wide, and a title is never taller than 0.6 of the picture.
+int FittingSize(const std::string& text, IntVec2 size) {
+    int letters = 0;
+    for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a continuation byte
+    return std::min(size.y * 6 / 10, static_cast<int>(size.x / (0.64 * std::max(1, letters))));
+}
+
+}  // namespace
+
 Picture Title(const std::string& text, IntVec2 size) {
     const std::string body = fmt::format(
         R"(<text x="{0}" y="{1}" font-family="{2}" font-weight="bold" font-size="{3}" text-anchor="middle" )"
         R"(dominant-baseline="central" fill="#fff1b8" stroke="#5b4b8a" stroke-width="{4}" paint-order="stroke" )"
         R"(stroke-linejoin="round">{5}</text>)",
-        size.x / 2, size.y / 2, HEADINGS, size.y * 6 / 10, size.y / 12, Escaped(text));
+        size.x / 2, size.y / 2, HEADINGS, FittingSize(text, size), size.y / 12, Escaped(text));
     return RenderSvg(Document(size, body), size);
 }
 
