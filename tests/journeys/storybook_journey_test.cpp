@@ -118,7 +118,15 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     const Vec3 firefly = At(PageId(3) + 21);
     ListenToThePage(PageId(3));
     EXPECT_GT(glm::distance(At(PageId(3) + 21), firefly), 1);
-    TapEach({PageId(3) + FIGURES + 1});
+    TapEach({PageId(3) + FIGURES + 1, PageId(3) + FIGURES + 1});
+    // Her map opens in a popup, and closes again.
+    TapNode(PageId(3) + FIGURES + 4);
+    ASSERT_TRUE(RunUntil([this] { return player->GetCurrentPopup(); }, 5s));
+    Settle();
+    EXPECT_EQ(player->GetCurrentPopup()->id, MAP_POPUP);
+    TapNode(MAP_POPUP + 3);
+    Settle();
+    EXPECT_FALSE(player->GetCurrentPopup());
 
     // When every frog has sung, sparks fly over the pond; one frog singing twice is not enough.
     TurnThePage(PageId(4));

@@ -114,18 +114,23 @@ Book StoryBook(const std::string& uuid) {
     Art art(book);
     art.Add("paper", StoryArt::Paper(PAPER_PIXELS));
     book.Add(Hud(art));
-    for (Scene& page : StoryPages(book, art)) book.Add(std::move(page));
+    for (Scene& scene : StoryScenes(book, art)) book.Add(std::move(scene));
     // The menus show the first page's landscape, made with it.
     book.Add(Menu(art, MENU, "en"));
     book.Add(Menu(art, MENU_RU, "ru"));
     art.Finish();
     book.AddSound("lullaby", StorySounds::Lullaby().samples, SoundFormat::Ogg);
-    const std::pair<const char*, Synth::Sound> effects[] = {
-        {"twinkle", StorySounds::Twinkle()},     {"bump", StorySounds::Bump()},
-        {"sniff", StorySounds::Sniff()},         {"hoot", StorySounds::Hoot()},
-        {"whoosh", StorySounds::Whoosh()},       {"boing", StorySounds::Boing()},
-        {"ribbit-low", StorySounds::Ribbit(0)},  {"ribbit-mid", StorySounds::Ribbit(1)},
-        {"ribbit-high", StorySounds::Ribbit(2)}, {"celebration", StorySounds::Celebration()}};
+    const std::pair<const char*, Synth::Sound> effects[] = {{"twinkle", StorySounds::Twinkle()},
+                                                            {"bump", StorySounds::Bump()},
+                                                            {"sniff", StorySounds::Sniff()},
+                                                            {"hoot", StorySounds::Hoot(false)},
+                                                            {"hoot-high", StorySounds::Hoot(true)},
+                                                            {"whoosh", StorySounds::Whoosh()},
+                                                            {"boing", StorySounds::Boing()},
+                                                            {"ribbit-low", StorySounds::Ribbit(0)},
+                                                            {"ribbit-mid", StorySounds::Ribbit(1)},
+                                                            {"ribbit-high", StorySounds::Ribbit(2)},
+                                                            {"celebration", StorySounds::Celebration()}};
     for (const auto& [key, sound] : effects) book.AddSound(key, sound.samples);
     return book;
 }

@@ -71,7 +71,15 @@ Scene Hedgehog(Book& book, Art& art) {
                  {"evergreen-tree", {16, -2}, 12}},
                 {"Tap the hedgehog and the mushroom!", "Дотронься до ёжика и до гриба!"})
         .Add(Tap(P + ACTIONS, List{HEDGEHOG}, "sniff", {"Sniff!", "Шмыг!"}))
-        .Add(Tap(P + ACTIONS + 1, List{MUSHROOM}, "boing", {"Boing!", "Боинг!"}))
+        // The mushroom answers with a sound chosen at random.
+        .Add(Tap(P + ACTIONS + 1, List{MUSHROOM}, "", {"Boing!", "Боинг!"}).On("Start", P + ACTIONS + 3))
+        .Add(Action("Random", P + ACTIONS + 3)
+                 .On("Random", P + ACTIONS + 4)
+                 .On("Random", P + ACTIONS + 5)
+                 .On("Random", P + ACTIONS + 6))
+        .Add(Action("Audio", P + ACTIONS + 4).Set("audio", Table{{"key", "boing"}}))
+        .Add(Action("Audio", P + ACTIONS + 5).Set("audio", Table{{"key", "bump"}}))
+        .Add(Action("Audio", P + ACTIONS + 6).Set("audio", Table{{"key", "ribbit-high"}}))
         .Add(Tap(P + ACTIONS + 2, List{STAR}, "twinkle", {"Hello!", "Привет!"}));
 }
 
@@ -98,14 +106,38 @@ Scene Home(Book& book, Art& art) {
                  .Time(1.6f));
 }
 
+/// The owl's map, in a popup: the way from the forest past the pond up the hill, with the friends along it.
+Scene OwlsMap(Art& art) {
+    constexpr IntVec2 SIZE{1200, 800};
+    constexpr int ID = MAP_POPUP;
+    Picture map = StoryArt::Map(SIZE);
+    const char* stops[] = {"hedgehog", "frog", "fox", "glowing-star"};
+    const std::vector<Vec2> places = StoryArt::MapStops(SIZE);
+    for (size_t i = 0; i < places.size(); ++i) map.Draw(Emoji(stops[i], 150), IntVec2(places[i]) - IntVec2(75));
+    art.Add("owls-map", map);
+    art.Add("close", StoryArt::RoundButton(StoryArt::Icon::Close, false, 192));
+    art.Add("close-pressed", StoryArt::RoundButton(StoryArt::Icon::Close, true, 192));
+    return Scene("The owl's map", "popup", ID)
+        .Set("popup", "custom")
+        .Add(CameraNode(ID + CAMERA))
+        .Add(Sprite("Map", ID + 2, "owls-map", {0, 0}, {30, 20}, 10))
+        .Add(Node("POPUP_CLOSE", ID + 3)
+                 .At({14, 9, -1})
+                 .RenderOrder(20)
+                 .Component("button", Button("POPUP_CLOSE", "close", "close-pressed", {4, 4})));
+}
+
+/// The owl hoots a different call at each tap, and shows the way on her map.
 Scene Owl(Book& book, Art& art) {
-    constexpr int P = PageId(3), OWL = P + FIGURES + 1, ROUTE = P + 20, FIREFLY = P + 21;
+    constexpr int P = PageId(3), OWL = P + FIGURES + 1, MAP = P + FIGURES + 4, ROUTE = P + 20, FIREFLY = P + 21;
+    constexpr int CALLS = P + ACTIONS + 2;
     return Page(book, art, 3, FOREST,
                 {{"deciduous-tree", {11, -2}, 16},
                  {"owl", {11.5f, 1.5f}, 5.5f},
                  {"hedgehog", {-9, -9}, 6.5f},
-                 {"glowing-star", {-4, -9.5f}, 4}},
-                {"Tap the owl!", "Дотронься до совы!"})
+                 {"glowing-star", {-4, -9.5f}, 4},
+                 {"world-map", {3, -5.5f}, 4}},
+                {"Tap the owl, then her map!", "Дотронься до совы, а потом до карты!"})
         .Add(Node("Route", ROUTE)
                  .At({0, -2, -1})
                  .Component("curvepath", Table{{"vertexes", List{Vec3(-14, 0, 0), Vec3(-6, 4, 0), Vec3(2, -1, 0),
@@ -116,7 +148,13 @@ Scene Owl(Book& book, Art& art) {
                  .At({-14, -2, -2})
                  .RenderOrder(40)
                  .Component("mesh", QuadLook(art.Emoji("sparkles", 2), {2, 2})))
-        .Add(Tap(P + ACTIONS, List{OWL}, "hoot", {"Hoo-hoo!", "Угу!"}))
+        .Add(Tap(P + ACTIONS, List{OWL}, "", {"Hoo-hoo!", "Угу!"}).On("Start", CALLS))
+        .Add(Action("Sequence", CALLS).Set("loop", true).On("Sequence", CALLS + 1).On("Sequence", CALLS + 2))
+        .Add(Action("Audio", CALLS + 1).Set("audio", Table{{"key", "hoot"}}))
+        .Add(Action("Audio", CALLS + 2).Set("audio", Table{{"key", "hoot-high"}}))
+        .Add(Tap(P + ACTIONS + 5, List{MAP}, "twinkle", {"The way home!", "Дорога домой!"})
+                 .On("Complete", P + ACTIONS + 6))
+        .Add(Action("Popup", P + ACTIONS + 6).Set("scene", MAP_POPUP))
         .Add(Action("Path", P + ACTIONS + 1)
                  .AutoStart()
                  .Object(FIREFLY)
@@ -289,11 +327,12 @@ Scene Ending(Art& art, int index, const std::string& language) {
 
 }  // namespace
 
-std::vector<Scene> StoryPages(Book& book, Art& art) {
+std::vector<Scene> StoryScenes(Book& book, Art& art) {
     std::vector<Scene> pages;
     for (auto* page : {FallingStar, Hedgehog, Home, Owl, Pond, Kite, Movie, NightSky}) pages.push_back(page(book, art));
     pages.push_back(Ending(art, PAGE_COUNT, "en"));
     pages.push_back(Ending(art, PAGE_COUNT + 1, "ru"));
+    pages.push_back(OwlsMap(art));
     return pages;
 }
 

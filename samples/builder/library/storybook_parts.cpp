@@ -109,13 +109,9 @@ Node FigureNode(Art& art, int id, const Figure& figure) {
 }
 
 Action Tap(int id, List nodes, const std::string& sound, const Told& word) {
-    return Action("TapTween", id)
-        .AutoStart()
-        .Set("objects", std::move(nodes))
-        .Set("animate", true)
-        .Time(0.35f)
-        .Set("audio", Table{{"key", sound}})
-        .Set("text", word.en)
+    Action tap = Action("TapTween", id).AutoStart().Set("objects", std::move(nodes)).Set("animate", true).Time(0.35f);
+    if (!sound.empty()) tap.Set("audio", Table{{"key", sound}});
+    return tap.Set("text", word.en)
         .Set("locales", RussianText(word.ru))
         .Set("text_size", 16)
         .Set("text_color", GOLD)

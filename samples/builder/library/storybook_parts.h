@@ -24,6 +24,8 @@ inline constexpr int HUD = 100, MENU = 200, MENU_RU = 300, FIRST_PAGE = 1000, PA
 // Within a page: its nodes, its figures from FIGURES on, and its own actions from ACTIONS on.
 inline constexpr int CAMERA = 1, LAND = 2, PAPER = 3, WORDS = 4, FIGURES = 10, READ = 50, HINT_TIMER = 51, HINT = 52;
 inline constexpr int ACTIONS = 60;
+/// The popup of the owl's page.
+inline constexpr int MAP_POPUP = 2000;
 
 constexpr int PageId(int index) {
     return FIRST_PAGE + PAGE_STEP * index;
@@ -61,7 +63,7 @@ Node CameraNode(int id);
 Node Sprite(const std::string& name, int id, const std::string& key, Vec2 at, Vec2 size, int order);
 Node FigureNode(Art& art, int id, const Figure& figure);
 
-/// A tap on the nodes bounces them, plays `sound` and floats `word` away from the finger.
+/// A tap on the nodes bounces them, plays `sound` (unless it is empty) and floats `word` away from the finger.
 Action Tap(int id, List nodes, const std::string& sound, const Told& word);
 
 /// A page of the story (`index` from 0): its landscape, its words on paper, read aloud and lit as they are heard,
@@ -69,7 +71,7 @@ Action Tap(int id, List nodes, const std::string& sound, const Told& word);
 Scene Page(Book& book, Art& art, int index, const StoryArt::Scenery& scenery, const std::vector<Figure>& figures,
            const Told& hint);
 
-/// The eight pages of the story.
-std::vector<Scene> StoryPages(Book& book, Art& art);
+/// The eight pages of the story, an ending in each language, and their popups.
+std::vector<Scene> StoryScenes(Book& book, Art& art);
 
 }  // namespace BookBuilder::Story

@@ -174,6 +174,24 @@ Picture Title(const std::string& text, IntVec2 size) {
     return RenderSvg(Document(size, body), size);
 }
 
+std::vector<Vec2> MapStops(IntVec2 size) {
+    const Vec2 s(size);
+    return {s * Vec2(0.16f, 0.3f), s * Vec2(0.42f, 0.62f), s * Vec2(0.66f, 0.34f), s * Vec2(0.85f, 0.7f)};
+}
+
+Picture Map(IntVec2 size) {
+    // SVG counts rows from the top, the stops from the bottom.
+    std::string path;
+    for (const Vec2 stop : MapStops(size))
+        path += fmt::format("{}{:.0f} {:.0f} ", path.empty() ? "M" : "L", stop.x, size.y - stop.y);
+    const std::string body = fmt::format(
+        R"(<rect x="12" y="12" width="{0}" height="{1}" rx="36" fill="#f7e7c4" stroke="#c99a5b" stroke-width="10"/>)"
+        R"(<path d="{2}" fill="none" stroke="#b5523b" stroke-width="12" stroke-dasharray="4 26" stroke-linecap="round" )"
+        R"(stroke-linejoin="round"/>)",
+        size.x - 24, size.y - 24, path);
+    return RenderSvg(Document(size, body), size);
+}
+
 Picture DrawerTab(IntVec2 size, bool pressed) {
     const double w = size.x, h = size.y;
     const std::string body = fmt::format(

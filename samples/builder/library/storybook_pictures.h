@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "builder/media.h"
 
@@ -32,6 +33,10 @@ Picture LabelButton(const std::string& label, bool pressed, IntVec2 size);
 Picture Paper(IntVec2 size);
 /// The book's title, lettered, on a transparent ground.
 Picture Title(const std::string& text, IntVec2 size);
+/// The owl's map of the way home: a dotted path over a sheet of paper, from the forest past the pond up the hill.
+/// The places along it are left for emoji to stand on; `Stops` says where, in pixels from the bottom left.
+Picture Map(IntVec2 size);
+std::vector<Vec2> MapStops(IntVec2 size);
 /// The tab of the drawer of page thumbnails, and the frame laid over each thumbnail.
 Picture DrawerTab(IntVec2 size, bool pressed);
 Picture ThumbnailFrame(int side);

@@ -34,8 +34,8 @@ Sound Sniff() {
     return Sound().Add(Swish(2400, 3200, 0.12)).Add(Swish(2600, 3400, 0.14), 0.18).Normalise(0.3f);
 }
 
-Sound Hoot() {
-    return Tune(150).Play(Flute, "C4:1.2 -:0.3 A3:1.6").Once().Normalise(EFFECT);
+Sound Hoot(bool asking) {
+    return Tune(150).Play(Flute, asking ? "A3:1.2 -:0.3 C4:1.6" : "C4:1.2 -:0.3 A3:1.6").Once().Normalise(EFFECT);
 }
 
 Sound Ribbit(int step) {

@@ -13,8 +13,8 @@ Synth::Sound Twinkle();
 Synth::Sound Bump();
 /// A hedgehog's sniff.
 Synth::Sound Sniff();
-/// An owl's two hoots.
-Synth::Sound Hoot();
+/// An owl's two hoots, falling, or rising when `asking`.
+Synth::Sound Hoot(bool asking);
 /// A frog's song: `step` 0, 1 or 2 sings a note of the chord, from low to high.
 Synth::Sound Ribbit(int step);
 /// Wind under a kite.
