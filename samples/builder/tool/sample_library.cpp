@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/library/first_book.h"
+#include "builder/library/storybook.h"
 #include "builder/site/store_site.h"
 
 namespace {
@@ -47,10 +48,12 @@ void WriteLibrary(const std::string& folder) {
     const std::string store = folder + "/server/stores/sample";
     const StoreSite site = Site();
     site.Write(store);
+    // Both collections ship the little star's book, which speaks both languages.
+    const Book story = StoryBook();
     for (const SampleBook& book : BOOKS) {
         const std::string id = std::to_string(book.listing.id);
         if (book.listing.local) {
-            OwlBook(book.day).Write(folder + "/streaming/out/" + id, DataFile::Lzf);
+            story.Write(folder + "/streaming/out/" + id, DataFile::Lzf);
         } else {
             const std::string unpacked = folder + "/books/" + id;
             OwlBook(book.day).Write(unpacked, DataFile::Lzf);
