@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    /// Taps on things that answer taps and anywhere else, a drag, frames of every length, and the back key, in an
+    /// Taps on the nodes of the page in view and anywhere, a drag, frames of every length, and the back key, in an
     /// order that the input chooses.
     void Handle(uint32_t seed) {
         std::minstd_rand random(seed);
