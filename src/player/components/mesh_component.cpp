@@ -255,8 +255,9 @@ float MeshComponent::GetZ(const SceneObject& object) {
 int MeshComponent::VirtualRenderOrder() const {
     const int index = hierarchyIndexOverride != -1 ? hierarchyIndexOverride : hierarchyIndex;
     const float nearness = 1 - std::clamp(GetZ(Object()) / Z_SPAN + 0.5f, 0.0f, 1.0f);
-    const float order = static_cast<float>(renderOrder + shiftSortingOrder) + nearness;
-    return ToInt(order * static_cast<float>(RENDER_ORDER_STEP)) + index;
+    const float order = static_cast<float>(renderOrder) + static_cast<float>(shiftSortingOrder) + nearness;
+    // Book data can push the order to the end of the range, where adding the index would overflow.
+    return ToInt(static_cast<double>(ToInt(order * static_cast<float>(RENDER_ORDER_STEP))) + index);
 }
 
 int MeshComponent::RendererSortingOrder() const {
