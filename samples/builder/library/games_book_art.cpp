@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "builder/art/emoji.h"
 #include "builder/library/painter.h"
 
 namespace BookBuilder::GamesArt {
@@ -14,9 +15,9 @@ constexpr Color32 CLEAR{0, 0, 0, 0}, INK{60, 48, 56, 255}, WHITE{255, 255, 255, 
 constexpr Color32 SKY_LOW{200, 232, 250, 255}, SKY_HIGH{120, 190, 240, 255}, SUN{255, 214, 80, 255};
 constexpr Color32 GRASS{132, 200, 110, 255}, HILL{100, 178, 96, 255}, WOOD{200, 150, 100, 255};
 constexpr Color32 WOOD_DARK{170, 120, 80, 255}, RED{236, 98, 92, 255}, BLUE{100, 160, 230, 255};
-constexpr Color32 YELLOW{255, 206, 84, 255}, PINK{246, 150, 180, 255}, ORANGE{250, 160, 80, 255};
+constexpr Color32 YELLOW{255, 206, 84, 255}, PINK{246, 150, 180, 255};
 constexpr Color32 PURPLE{170, 130, 220, 255}, WATER{110, 190, 240, 255}, PIPE{150, 160, 176, 255};
-constexpr Color32 HEDGE{86, 160, 90, 255}, PATH{240, 222, 180, 255}, GREY{190, 184, 196, 255};
+constexpr Color32 HEDGE{86, 160, 90, 255}, PATH{240, 222, 180, 255};
 constexpr Color32 BUTTON_FACE{255, 250, 240, 255}, BUTTON_PRESSED{236, 220, 190, 255};
 
 constexpr IntVec2 PAGE{1040, 462}, BOARD{1024, 768}, CARD{256, 256}, BUTTON{128, 128};
@@ -128,10 +129,9 @@ Picture MenuRoom() {
     Picture picture = Room({255, 226, 200, 255});
     Painter painter(picture);
     painter.Fill(RoundBox({PAGE.x / 2.0f, PAGE.y * 0.8f}, {PAGE.x * 0.4f, 12}, 6), WOOD_DARK);
-    const Color32 toys[] = {RED, BLUE, YELLOW, PURPLE, GRASS};
-    for (int i = 0; i < 5; ++i) {
-        const Vec2 at{PAGE.x * (0.34f + 0.08f * i), PAGE.y * 0.8f + 30};
-        painter.Outlined(i % 2 ? RoundBox(at, {40, 40}, 8) : Circle(at, 22), toys[i], INK, 3);
+    const char* const toys[] = {"teddy-bear", "kite", "balloon", "rainbow"};
+    for (int i = 0; i < 4; ++i) {
+        picture.Draw(Emoji(toys[i], 84), {static_cast<int>(PAGE.x * (0.34f + 0.1f * i)) - 42, static_cast<int>(PAGE.y * 0.8f) + 4});
     }
     return picture;
 }
@@ -166,7 +166,7 @@ Picture Meadow() {
     painter.Fill(RoundBox({760, 320}, {40, 180}, 12), WOOD_DARK).Fill(Circle({760, 440}, 110), HILL);
     const Color32 petals[] = {PINK, YELLOW, PURPLE, RED, WHITE};
     for (int i = 0; i < 10; ++i) Blossom(painter, {60.0f + i * 100.0f, 90.0f + (i % 3) * 40.0f}, 26, petals[i % 5]);
-    return picture;
+    return picture.Draw(Emoji("butterfly", 110), {560, 200}).Draw(Emoji("snail", 90), {880, 60});
 }
 
 Picture Pond() {
@@ -176,16 +176,11 @@ Picture Pond() {
     Hills(painter, BOARD, 420);
     painter.Outlined(Circle({512, 250}, 300), WATER, {90, 160, 210, 255}, 12);
     painter.Fill(RoundBox({512, 90}, {1100, 180}, 0), GRASS);
-    // A duck on the water.
-    painter.Outlined(Circle({500, 300}, 90), YELLOW, INK, 5)
-        .Outlined(Circle({600, 390}, 55), YELLOW, INK, 5)
-        .Fill(Polygon({{645, 395}, {700, 380}, {645, 365}}), ORANGE)
-        .Fill(Circle({615, 405}, 9), INK);
     for (int i = 0; i < 6; ++i) {
         painter.Fill(RoundBox({130.0f + i * 150.0f, 150.0f}, {10, 120}, 5), HILL)
             .Fill(RoundBox({130.0f + i * 150.0f, 215.0f}, {22, 50}, 11), WOOD_DARK);
     }
-    return picture;
+    return picture.Draw(Emoji("duck", 280), {380, 170}).Draw(Emoji("frog", 150), {120, 300});
 }
 
 Picture CardBack() {
@@ -201,27 +196,8 @@ Picture CardBack() {
 
 Picture CardFace(const std::string& face) {
     Picture picture(CARD.x, CARD.y, CLEAR);
-    Painter painter(picture);
-    painter.Outlined(RoundBox({128, 128}, {236, 236}, 28), CREAM, PURPLE, 8);
-    const Vec2 middle{128, 128};
-    if (face == "sun") {
-        Sun(painter, middle, 60);
-    } else if (face == "moon") {
-        painter.Fill(Cut(Circle(middle, 80), Circle(middle + Vec2(40, 25), 70)), {250, 220, 110, 255});
-    } else if (face == "star") {
-        painter.Outlined(Star(middle, 90, 40, 5), YELLOW, ORANGE, 5);
-    } else if (face == "heart") {
-        painter.Fill(Heart(middle, 160), RED);
-    } else if (face == "flower") {
-        painter.Fill(Flower(middle, 110), PINK).Fill(Circle(middle, 32), YELLOW);
-    } else if (face == "fish") {
-        painter.Fill(Polygon({{150, 128}, {215, 180}, {215, 76}}), ORANGE)
-            .Fill(Circle({115, 128}, 65), ORANGE)
-            .Fill(Circle({90, 145}, 10), INK);
-    } else {
-        throw std::invalid_argument("no card shows " + face);
-    }
-    return picture;
+    Painter(picture).Outlined(RoundBox({128, 128}, {236, 236}, 28), CREAM, PURPLE, 8);
+    return picture.Draw(Emoji(face, 176), {40, 40});
 }
 
 Picture CardFan() {
@@ -261,26 +237,11 @@ Picture Maze(const std::vector<std::string>& rows) {
 }
 
 Picture Mouse() {
-    Picture picture(128, 128, CLEAR);
-    Painter(picture)
-        .Outlined(Circle({36, 92}, 26), GREY, INK, 4)
-        .Outlined(Circle({92, 92}, 26), GREY, INK, 4)
-        .Fill(Circle({36, 92}, 14), PINK)
-        .Fill(Circle({92, 92}, 14), PINK)
-        .Outlined(Circle({64, 58}, 44), GREY, INK, 4)
-        .Fill(Circle({48, 66}, 7), INK)
-        .Fill(Circle({80, 66}, 7), INK)
-        .Fill(Circle({64, 46}, 9), PINK);
-    return picture;
+    return Emoji("mouse", 128);
 }
 
 Picture Cheese() {
-    Picture picture(128, 128, CLEAR);
-    Painter(picture)
-        .Outlined(Polygon({{14, 24}, {114, 24}, {114, 74}, {14, 100}}), YELLOW, ORANGE, 5)
-        .Fill(Circle({50, 54}, 11), {240, 180, 60, 255})
-        .Fill(Circle({88, 44}, 8), {240, 180, 60, 255});
-    return picture;
+    return Emoji("cheese-wedge", 128);
 }
 
 Picture Pipes(int columns, int rows, const std::vector<IntVec2>& path) {
@@ -300,8 +261,8 @@ Picture Pipes(int columns, int rows, const std::vector<IntVec2>& path) {
     }
     // The tap at the start and the flower that the water reaches.
     painter.Outlined(RoundBox(centre(path.front()), {110, 110}, 20), RED, INK, 5);
-    Blossom(painter, centre(path.back()) + Vec2(0, 20), 50, PINK);
-    return picture;
+    const IntVec2 flower = IntVec2(centre(path.back())) - IntVec2(80, 60);
+    return picture.Draw(Emoji("sunflower", 160), flower);
 }
 
 Picture WateringCan() {

@@ -25,7 +25,7 @@ Picture Pond();
 /// The memory cards: their back, and the faces that `CARD_FACES` names.
 Picture CardBack();
 Picture CardFace(const std::string& face);
-inline const std::vector<std::string> CARD_FACES = {"sun", "moon", "star", "heart", "flower", "fish"};
+inline const std::vector<std::string> CARD_FACES = {"sun", "crescent-moon", "glowing-star", "red-heart", "blossom", "tropical-fish"};
 /// A small fan of cards, to tap.
 Picture CardFan();
 
