@@ -83,7 +83,8 @@ Scene Menu() {
     Scene menu("Menu", "mainmenu", MENU);
     menu.Add(CameraNode(MENU + CAMERA))
         .Add(Shown("Background", MENU + BACKGROUND, {0, 0, 0}, PAGE_SIZE, "menu"))
-        .Add(HudButton(EXIT, "EXIT", {-BUTTON_X, BUTTON_Y}, "exit"));
+        .Add(HudButton(EXIT, "EXIT", {-BUTTON_X, BUTTON_Y}, "exit"))
+        .Add(Shown("Title", MENU + 3, {0, 4.5f, -1}, {20, 4}, "title"));
     for (int i = 0; i < 5; ++i) {
         const int tile = FIRST_TILE + i;
         menu.Add(Shown(TILES[i], tile, {(i - 2) * 7.0f, -1, -1}, {6.2f, 6.2f}, std::string("tile-") + TILES[i]))
@@ -160,11 +161,11 @@ Scene MazeGame() {
         .Set("map", MazeMap())
         .Add(Node("Mouse", MOUSE)
                  .At({0, 0, -2})
-                 .Component("mesh", QuadLook("mouse", {3.6f, 3.6f}))
+                 .Component("mesh", QuadLook("mouse", {4.6f, 4.6f}))
                  .Component("maze_component", Table{{"type", "hero"}}))
         .Add(Node("Cheese", MAZE_GAME + 11)
                  .At({0, 0, -1})
-                 .Component("mesh", QuadLook("cheese", {3.2f, 3.2f}))
+                 .Component("mesh", QuadLook("cheese", {4, 4}))
                  .Component("maze_component", Table{{"type", "solve"}, {"is_trigger", true}}))
         .Add(Action("MazeOnSolve", MAZE_GAME + 20).AutoStart().Object(MAZE_GAME + 11).On("In", MAZE_GAME + 21))
         .Add(Action("Audio", MAZE_GAME + 21).Set("audio", Table{{"key", "munch"}}));
@@ -286,6 +287,7 @@ Book GamesBook(const GamesEdition& edition) {
     Book book(edition.uuid);
     book.Set("name", edition.name).Set("locales", List{edition.locale});
     book.Add(Hud()).Add(Menu());
+    book.AddPicture("title", GamesArt::Title(edition.name));
     book.Add(Room("Puzzles", PUZZLES, "puzzle-room",
                   Shown("Meadow", BIG_FRAME, {-8, 1, -1}, {15, 11.7f}, "meadow-frame"), PANEL_JIGSAW)
                  .Add(Shown("Pond", SMALL_FRAME, {9.5f, 1.5f, -1}, {11, 8.6f}, "pond-frame"))

@@ -1,12 +1,17 @@
 #include "builder/library/games_book_art.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <stdexcept>
 
 #include "builder/art/emoji.h"
+#include "builder/art/svg.h"
+#include "builder/library/games_book.h"
 #include "builder/library/painter.h"
+#include "builder/site/site_art.h"
 
 namespace BookBuilder::GamesArt {
 namespace {
@@ -131,9 +136,20 @@ Picture MenuRoom() {
     painter.Fill(RoundBox({PAGE.x / 2.0f, PAGE.y * 0.8f}, {PAGE.x * 0.4f, 12}, 6), WOOD_DARK);
     const char* const toys[] = {"teddy-bear", "kite", "balloon", "rainbow"};
     for (int i = 0; i < 4; ++i) {
-        picture.Draw(Emoji(toys[i], 84), {static_cast<int>(PAGE.x * (0.34f + 0.1f * i)) - 42, static_cast<int>(PAGE.y * 0.8f) + 4});
+        picture.Draw(Emoji(toys[i], 84),
+                     {static_cast<int>(PAGE.x * (0.34f + 0.1f * i)) - 42, static_cast<int>(PAGE.y * 0.8f) + 4});
     }
     return picture;
+}
+
+Picture Title(const std::string& name) {
+    return RenderSvg(
+        fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 200">)~"
+                    R"~(<text x="500" y="150" font-family="Comfortaa" font-weight="bold" font-size="130" )~"
+                    R"~(text-anchor="middle" fill="#f06a60" stroke="#ffffff" stroke-width="22" )~"
+                    R"~(stroke-linejoin="round" paint-order="stroke">{}</text></svg>)~",
+                    SiteArt::SvgText(name)),
+        {1000, 200});
 }
 
 Picture Frame(const Picture& inside) {
@@ -348,6 +364,34 @@ Picture MenuTile(const std::string& game) {
             .Outlined(Circle(middle + Vec2(0, -35), 30), BLUE, INK, 4);
     }
     return picture;
+}
+
+Picture Screenshot(int n, IntVec2 size) {
+    using SiteArt::Scaled;
+    const int high = size.y * 3 / 4, wide = high * 4 / 3;
+    const IntVec2 middle = size / 2;
+    if (n == 0) {
+        Picture shot = Scaled(Room({250, 214, 170, 255}), size);
+        const Picture meadow = Frame(Meadow()), pond = Frame(Pond());
+        const IntVec2 big(size.x * 45 / 100, size.x * 45 / 100 * meadow.Pixels().Height() / meadow.Pixels().Width());
+        const IntVec2 small(size.x * 30 / 100, size.x * 30 / 100 * pond.Pixels().Height() / pond.Pixels().Width());
+        return shot.Draw(Scaled(meadow, big), {size.x * 4 / 100, middle.y - big.y / 2})
+            .Draw(Scaled(pond, small), {size.x * 62 / 100, middle.y - small.y / 2});
+    }
+    if (n == 1) {
+        Picture shot = Scaled(Room({200, 232, 190, 255}), size);
+        Picture board = Maze(GamesBookMaze());
+        board.Draw(Emoji("mouse", 110), {10, 650}).Draw(Emoji("cheese-wedge", 100), {392, 140});
+        return shot.Draw(Scaled(board, {wide, high}), middle - IntVec2(wide, high) / 2);
+    }
+    Picture shot = Scaled(Room({214, 200, 245, 255}), size);
+    const int side = high / 2 - high / 20;
+    for (int i = 0; i < 6; ++i) {
+        const Picture card = i % 2 ? CardBack() : CardFace(CARD_FACES[i]);
+        const IntVec2 at = middle + IntVec2((i % 3 - 1) * side * 11 / 10 - side / 2, (i / 3) * side * 11 / 10 - side);
+        shot.Draw(Scaled(card, {side, side}), at);
+    }
+    return shot;
 }
 
 Picture ArrowButton(bool right, bool pressed) {

@@ -16,6 +16,8 @@ Picture Room(Color32 wall);
 /// The menu's picture: a shelf of toys under a sunny window.
 Picture MenuRoom();
 
+/// The book's name in the heading font, for the menu.
+Picture Title(const std::string& name);
 /// A framed picture on the wall, to tap: `picture` drawn small within a frame.
 Picture Frame(const Picture& picture);
 /// The jigsaws' pictures: a meadow with a house, and a pond with a duck.
@@ -25,7 +27,8 @@ Picture Pond();
 /// The memory cards: their back, and the faces that `CARD_FACES` names.
 Picture CardBack();
 Picture CardFace(const std::string& face);
-inline const std::vector<std::string> CARD_FACES = {"sun", "crescent-moon", "glowing-star", "red-heart", "blossom", "tropical-fish"};
+inline const std::vector<std::string> CARD_FACES = {"sun",       "crescent-moon", "glowing-star",
+                                                    "red-heart", "blossom",       "tropical-fish"};
 /// A small fan of cards, to tap.
 Picture CardFan();
 
@@ -49,6 +52,9 @@ Picture Paper();
 Picture PaintPot(Color32 paint);
 /// A menu tile showing what a page holds: "puzzle", "pairs", "maze", "pipes" or "colouring".
 Picture MenuTile(const std::string& game);
+
+/// The store's pictures of the book at `size`: screenshot `n` of three (the jigsaws' room, the maze, the cards).
+Picture Screenshot(int n, IntVec2 size);
 
 /// The buttons of the HUD and the popups; `pressed` is the look while held down.
 Picture ArrowButton(bool right, bool pressed);
