@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/packaged_art.h"
+#include "player/render/layers.h"
 #include "player/transitions/flipbook/book.h"
 #include "player/transitions/flipbook/camera_control.h"
 #include "player/transitions/flipbook/cover.h"
@@ -159,6 +160,9 @@ FlipBook::CameraControl& BuildCameraRig(SceneObject& object, Cover& cover) {
     camera.fieldOfView = CAMERA_FIELD_OF_VIEW;
     camera.farClip = CAMERA_FAR;
     camera.background = ROOM_CLEAR;
+    // The HUD and the popups lie on layers of their own, which their cameras draw flat; seen from the room, they
+    // would stand edge-on over the book.
+    camera.cullingMask = BookPlayer::Constants::Layer::Mask(BookPlayer::Constants::Layer::Default);
     control.cover = cover;
     control.cameraWrapper = wrapper;
     control.rotator = rotator;
