@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/library/first_book.h"
+#include "builder/library/popup_book.h"
 #include "builder/site/store_site.h"
 
 namespace {
@@ -31,15 +32,27 @@ const SampleBook BOOKS[] = {
      {"good-night-owl-ru", "Спокойной ночи, сова", "ru", NIGHT_SKY, MIDNIGHT}},
 };
 
+/// The books that are made for their language by one call.
+struct MadeBook {
+    ListedBook listing;
+    Book (*make)(const std::string& locale);
+};
+
+const MadeBook MADE[] = {
+    {PopupBook::Listing("en"), PopupBook::Make},
+    {PopupBook::Listing("ru"), PopupBook::Make},
+};
+
 StoreSite Site() {
     StoreSite site;
     for (SampleBook book : BOOKS) {
         book.listing.webp = book.listing.medium = true;
         site.Add(book.listing);
     }
-    site.Add(ListedCollection{.id = "owl-en", .title = "A Day with Owl", .language = "en", .books = {1, 2}});
+    for (const MadeBook& book : MADE) site.Add(book.listing);
+    site.Add(ListedCollection{.id = "owl-en", .title = "A Day with Owl", .language = "en", .books = {1, 2, 3}});
     site.Add(ListedCollection{
-        .id = "owl-ru", .title = "День с совой", .language = "ru", .books = {101, 102}, .color = 0xF4A6B8});
+        .id = "owl-ru", .title = "День с совой", .language = "ru", .books = {101, 102, 103}, .color = 0xF4A6B8});
     return site;
 }
 
@@ -56,6 +69,11 @@ void WriteLibrary(const std::string& folder) {
             OwlBook(book.day).Write(unpacked, DataFile::Lzf);
             site.WriteBookArchives(store, book.listing.id, unpacked);
         }
+    }
+    for (const MadeBook& book : MADE) {
+        const std::string unpacked = folder + "/books/" + std::to_string(book.listing.id);
+        book.make(book.listing.language).Write(unpacked, DataFile::Lzf);
+        site.WriteBookArchives(store, book.listing.id, unpacked);
     }
 }
 
