@@ -14,8 +14,8 @@ namespace {
 namespace Art = PopupArt;
 
 /// The HUD's camera sees 29 units from top to bottom; on a screen of 16:9 its buttons sit this far from the middle.
-constexpr float HUD_X = 22.4f, HUD_Y = 11.2f;
-constexpr Vec2 HUD_BUTTON{4.2f, 4.2f};
+constexpr float HUD_X = 22.8f, HUD_Y = 11.6f;
+constexpr Vec2 HUD_BUTTON{3.8f, 3.8f};
 /// Buttons drawn on the pages are placed by their nodes; their own look is never shown.
 constexpr Vec2 UNSEEN{0.01f, 0.01f};
 constexpr Color32 HIGHLIGHT{235, 120, 20, 255};
@@ -23,12 +23,9 @@ constexpr Color32 HIGHLIGHT{235, 120, 20, 255};
 Node HudButton(int id, const std::string& uiType, const std::string& face, Vec2 at, int targetScene = 0) {
     Table record = Button(uiType, "hud-" + face, "hud-" + face + "-pressed", HUD_BUTTON);
     if (targetScene) record.Set("target_scene", targetScene);
-    // Kept at the screen's edge, however wide the screen is.
-    return Node(uiType, id)
-        .At({at.x, at.y, -1})
-        .RenderOrder(1)
-        .Component("button", record)
-        .Component("anchor", Table{{"side", at.x < 0 ? "left" : "right"}, {"zoom", 1}});
+    // Kept near the screen's edge, however wide the screen is.
+    record.Set("anchored", true);
+    return Node(uiType, id).At({at.x, at.y, -1}).RenderOrder(1).Component("button", record);
 }
 
 Scene Hud() {

@@ -54,15 +54,16 @@ std::string Gradient(std::string_view id, std::string_view top, std::string_view
                        id, top, bottom);
 }
 
-/// Small stars scattered over the upper part of a picture, the same every time.
-std::string Stars(IntVec2 size, int count, float lowest) {
+/// Small stars scattered over a band of a picture, from `highest` to `lowest` of its height, the same every time.
+std::string Stars(IntVec2 size, int count, float lowest, float highest = 0) {
     std::string stars;
     unsigned seed = 7;
     for (int i = 0; i < count; ++i) {
         seed = seed * 1103515245 + 12345;
         const float x = static_cast<float>(seed % 1000) / 1000 * static_cast<float>(size.x);
         seed = seed * 1103515245 + 12345;
-        const float y = static_cast<float>(seed % 1000) / 1000 * static_cast<float>(size.y) * lowest;
+        const float y =
+            (highest + static_cast<float>(seed % 1000) / 1000 * (lowest - highest)) * static_cast<float>(size.y);
         stars += fmt::format(R"(<circle cx="{:.0f}" cy="{:.0f}" r="{}" fill="#fff6c8" opacity="0.85"/>)", x, y,
                              3 + static_cast<int>(seed % 4));
     }
@@ -181,7 +182,7 @@ Picture CoverFront(const PopupStory& story) {
     Picture cover = Svg(SIZE, fmt::format(R"({}<rect width="800" height="1200" fill='url(#sky)'/>{}{})"
                                           R"(<rect x="36" y="36" width="728" height="1128" rx="36" fill="none" )"
                                           R"(stroke="#f3c969" stroke-width="10"/>{}{})",
-                                          Gradient("sky", NIGHT_TOP, "#6a4f9e"), Stars(SIZE, 40, 0.6f),
+                                          Gradient("sky", NIGHT_TOP, "#6a4f9e"), Stars(SIZE, 30, 0.7f, 0.38f),
                                           Hills(800, 1200, 930, "#3f7c45"), TitleLines(story, {400, 200}, 76),
                                           Heading(story.byline, {400, 400}, 40, "#f3c969")));
     Paste(cover, Emoji("fox", 420), {400, 820});
@@ -225,10 +226,9 @@ Picture PageEdges() {
 Spread ContentsSpread(const PopupStory& story) {
     const std::string title =
         TitleLines(story, {PAGE.x / 2.0f, 170}, 68) + Heading(story.byline, {PAGE.x / 2.0f, 350}, 38, "#f3c969");
-    const std::string left = Stars(PAGE, 30, 0.5f) + Hills(PAGE.x, PAGE.y, 900, "#3f7c45") + title;
+    const std::string left = Stars(PAGE, 24, 0.65f, 0.36f) + Hills(PAGE.x, PAGE.y, 900, "#3f7c45") + title;
     Picture spread = Svg(SPREAD, PaperRight(left) + Heading(story.contents, {PAGE.x * 1.5f, 250}, 64, "#5b3f8c"));
     Paste(spread, Emoji("fox", 360), {PAGE.x / 2.0f, 820});
-    Paste(spread, Emoji("sparkles", 160), {PAGE.x * 1.5f, 1010});
     return Cut(spread);
 }
 
@@ -298,7 +298,7 @@ Spread ChapterSpread(int chapter) {
          {"deciduous-tree", 240, {430, 690}},
          {"fox", 300, {380, 930}}},
         {{"deciduous-tree", 620, {360, 560}}, {"owl", 150, {420, 440}}, {"fox", 240, {600, 960}}},
-        {{"cloud", 260, {540, 260}}, {"fox", 240, {170, 900}}, {"frog", 120, {520, 1010}}}};
+        {{"cloud", 260, {540, 260}}, {"fox", 240, {170, 900}}, {"frog", 120, {640, 930}}}};
     std::string left = Stars(PAGE, 25, 0.45f) + Hills(PAGE.x, PAGE.y, 820, "#3f7c45");
     if (chapter == 2) {
         left += R"(<ellipse cx="430" cy="1010" rx="300" ry="90" fill="#2b4d8f"/>)"

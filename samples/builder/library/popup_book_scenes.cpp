@@ -57,9 +57,9 @@ Action Tap(int id, int node, const std::string& words, const std::string& sound)
         .AutoStart()
         .Set("animate", true)
         .Set("text", words)
-        .Set("text_size", 14)
+        .Set("text_size", 44)
         .Set("text_color", SAID)
-        .Set("stroke_size", 3)
+        .Set("stroke_size", 6)
         .Set("stroke_color", OUTLINE)
         .Set("audio", Table{{"key", sound}});
 }
@@ -121,20 +121,21 @@ Scene Forest(const PopupStory& story, int id) {
 /// The old oak: a tap on the owl in its branches brings the camera up to her, and after a while back again.
 Scene Oak(const PopupStory& story, int id) {
     const SceneWords& said = story.scenes[1];
-    constexpr Vec3 OAK{-8, PAGE_TOP, 6}, OWL_ON_OAK{3, 16, -0.5f};
+    constexpr Vec3 OAK{-10, PAGE_TOP, 4}, OWL_ON_OAK{3, 16, -0.5f};
     const Vec3 owl = OAK + OWL_ON_OAK;
-    const Vec3 closer{owl.x * 0.6f, owl.y + 4, FRONT_VIEW.z};
+    const Vec3 closer{owl.x - 14, owl.y + 2, FRONT_VIEW.z};
     const float pitch = PitchTowards(FRONT_VIEW, FRONT_LOOK_AT);
     const float yaw = glm::degrees(std::atan2(owl.x - closer.x, owl.z - closer.z));
     constexpr float GLIDE = 1.5f, LOOK = 2.5f;
     const int zoomIn = id + ACTIONS + 10, wait = zoomIn + 1, zoomOut = zoomIn + 2;
     Scene scene = StandingScene("oak", id);
     scene
-        .Add(FigureNode(id + SCENERY, {"Oak", "deciduous-tree", OAK, 28})
+        .Add(FigureNode(id + SCENERY, {"Oak", "deciduous-tree", OAK, 30})
                  .Add(FigureNode(id + FRIEND_ONE, {"Owl", "owl", OWL_ON_OAK, 7})))
-        .Add(FigureNode(id + SCENERY + 1, {"Bush", "herb", {20, PAGE_TOP, 12}, 8}))
-        .Add(FigureNode(id + FOX, {"Fox", "fox", {12, PAGE_TOP, -10}, 10}))
-        .Add(FigureNode(id + FRIEND_TWO, {"Chick", "hatching-chick", {-20, PAGE_TOP, -12}, 5}))
+        .Add(FigureNode(id + SCENERY + 1, {"Spruce", "evergreen-tree", {22, PAGE_TOP, 12}, 18}))
+        .Add(FigureNode(id + SCENERY + 2, {"Mushroom", "mushroom", {-24, PAGE_TOP, -6}, 5}))
+        .Add(FigureNode(id + FOX, {"Fox", "fox", {12, PAGE_TOP, -10}, 11}))
+        .Add(FigureNode(id + FRIEND_TWO, {"Chick", "hatching-chick", {-14, PAGE_TOP, -14}, 6}))
         .Add(Sparks(id + SPARKS, {0, 22, 12}, {60, 10, 16}, 5))
         .Add(Tap(id + ACTIONS + 5, id + FOX, said.fox, "pop-high"))
         .Add(Tap(id + ACTIONS + 6, id + FRIEND_ONE, said.friendOne, "hoot").On("Start", zoomIn))
@@ -169,7 +170,7 @@ Scene Pond(const PopupStory& story, int id) {
         .Add(FigureNode(id + FRIEND_TWO, {"Moon", "full-moon-face", MOON, 11}))
         .Add(FigureNode(cloud, {"Cloud", "cloud", CLOUD_PLACE, 15}))
         .Add(FigureNode(id + FOX, {"Fox", "fox", {-17, PAGE_TOP, -10}, 10}))
-        .Add(FigureNode(id + FRIEND_ONE, {"Frog", "frog", {6, PAGE_TOP, -5}, 6}))
+        .Add(FigureNode(id + FRIEND_ONE, {"Frog", "frog", {-2, PAGE_TOP, -15}, 6}))
         .Add(Sparks(id + SPARKS, {0, 8, 0}, {50, 6, 30}, 5))
         .Add(Sparks(id + SPARKS + 1, MOON + Vec3(0, 5, -1), {10, 10, 2}, 20))
         .Add(Tap(id + ACTIONS + 5, id + FOX, said.fox, "pop-high"))
