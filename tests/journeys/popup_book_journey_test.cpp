@@ -27,7 +27,9 @@ namespace B = BookBuilder;
 namespace Popup = BookBuilder::PopupBook;
 using namespace BookPlayer;
 
-constexpr Color32 HIGHLIGHT{235, 120, 20, 255};
+constexpr Color32 HIGHLIGHT{214, 40, 110, 255};
+/// The first word of every chapter ends further than this from the left of its line, in page units.
+constexpr float SECOND_WORD_FROM = 40;
 
 /// The book in each language, written once for all the tests.
 const std::string& BookFolder(const std::string& locale) {
@@ -103,6 +105,11 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Cover().progress == 0 && !book->processing; }, PATIENCE)) << "it stays shut";
         const Rect tab = B::PopupArt::ChapterButton(chapter);
         Tap(OnSpread({tab.x + tab.width / 2, tab.y + tab.height / 2}));
+        // The narration begins once the page lies open, and the word that lights is the one being heard: while the
+        // second is heard, the first, at the start of the line, is not lit.
+        ASSERT_TRUE(RunUntil([&] { return Current() == Popup::ReadPage(chapter) && Lit() == 2; }, PATIENCE));
+        const Rect words = B::PopupArt::TextBox();
+        EXPECT_GT(AreaOf(HIGHLIGHT, 40).x, OnSpread({words.x + SECOND_WORD_FROM, words.y}).x);
         Settle();
     }
 

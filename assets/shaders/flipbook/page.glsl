@@ -4,8 +4,8 @@
 // placement, so that one spread-wide text texture serves both pages, a half each.
 //
 // KARAOKE tints the words being read. "_KaraokeTex" is a word map as the book format describes it: red numbers the word
-// and green the text block, as whole numbers over 255 (block 0 belongs to every block); a word of block "_Index" from
-// "_From" up to "_To" takes "_HighlightColor".
+// and green the text block, as whole numbers over 255 (block 0 belongs to every block); a word of block "_Index"
+// numbered from "_From" up to "_To", counted from 0, takes "_HighlightColor".
 // ACTIVE lights the text block that a finger holds: the alpha of "_ActiveTex", as a whole number over 255, names the
 // block, and the block "_Active" is tinted (-1 is none).
 
@@ -51,9 +51,10 @@ void main() {
     vec4 text = texture(_TextTex, textUv);
 #ifdef KARAOKE
     vec4 words = texture(_KaraokeTex, karaokeUv);
-    float word = Code(words.r), block = Code(words.g);
+    // The map numbers words from 1; the range counts them from 0, as the karaoke's timings do.
+    float word = Code(words.r) - 1.0, block = Code(words.g);
     bool inBlock = block == 0.0 || block == _Index;
-    if (words.a > 0.5 && inBlock && word >= _From && word < _To) text.rgb = _HighlightColor.rgb;
+    if (words.a > 0.5 && inBlock && word >= 0.0 && word >= _From && word < _To) text.rgb = _HighlightColor.rgb;
 #endif
 #ifdef ACTIVE
     if (_Active >= 0.0 && Code(texture(_ActiveTex, activeUv).a) == _Active) {

@@ -18,7 +18,7 @@ constexpr float HUD_X = 22.8f, HUD_Y = 11.6f;
 constexpr Vec2 HUD_BUTTON{3.8f, 3.8f};
 /// Buttons drawn on the pages are placed by their nodes; their own look is never shown.
 constexpr Vec2 UNSEEN{0.01f, 0.01f};
-constexpr Color32 HIGHLIGHT{235, 120, 20, 255};
+constexpr Color32 HIGHLIGHT{214, 40, 110, 255};
 
 Node HudButton(int id, const std::string& uiType, const std::string& face, Vec2 at, int targetScene = 0) {
     Table record = Button(uiType, "hud-" + face, "hud-" + face + "-pressed", HUD_BUTTON);

@@ -173,6 +173,10 @@ const char* ChapterColour(int chapter) {
     return TAB_COLOURS[chapter % PopupStory::CHAPTERS];
 }
 
+Rect TextBox() {
+    return TEXT_BOX;
+}
+
 Rect ListenButton() {
     return {884, 640, 96, 96};
 }

@@ -27,6 +27,8 @@ struct Spread {
 Rect ChapterButton(int chapter);
 Rect EndingButton(int index);
 Rect ListenButton();
+/// Where the words of a read page lie, from the top left of that box.
+Rect TextBox();
 
 /// A button drawn on a page: where it lies, what it says and its colour.
 struct Tab {
