@@ -52,7 +52,7 @@ private:
     std::string id;
     bool temporary = false;
     bool dirty = false;
-    size_t savedSize = 0;  ///< Sizes the buffer of the next save.
+    size_t initialSize = 0;  ///< Of the file as it was read, which sizes the buffer of every save.
     Table data;
 };
 
@@ -88,8 +88,8 @@ void Remove(std::string_view id, bool temporary = false);
 
 Data Load(std::string id, bool temporary = false);
 void Save(std::string_view id, const Value& value, bool temporary = false);
-/// The file's root value; null when there is no file or it cannot be decoded.
-Value LoadValue(std::string_view id, bool temporary = false);
+/// The file's root value; null when there is no file or it cannot be decoded. `size` takes the file's length.
+Value LoadValue(std::string_view id, bool temporary = false, size_t* size = nullptr);
 
 template <ValueKind T>
 T Load(std::string_view id, bool temporary = false) {

@@ -5,7 +5,7 @@
 namespace Prefs {
 namespace {
 
-constexpr size_t SIZE_MARGIN = 32;
+constexpr size_t SIZE_MARGIN = 32, SIZE_WITHOUT_FILE = 256;
 
 struct DefaultStore {
     Data store{"defaults"};
@@ -13,8 +13,9 @@ struct DefaultStore {
 
 }  // namespace
 
-Data::Data(std::string id, bool temporary)
-    : id(std::move(id)), temporary(temporary), data(LoadValue(this->id, temporary).Or(Table::New())) {}
+Data::Data(std::string id, bool temporary) : id(std::move(id)), temporary(temporary), initialSize(SIZE_WITHOUT_FILE) {
+    data = LoadValue(this->id, temporary, &initialSize).Or(Table::New());
+}
 
 void Data::Set(std::string_view key, Value value) {
     data.Set(key, std::move(value));
@@ -40,9 +41,7 @@ void Data::SetData(Table table) {
 void Data::Save(bool force) {
     dirty |= force;
     if (!dirty) return;
-    const Bytes bytes = BinMsg::Encode(data, savedSize + SIZE_MARGIN);
-    Write(id, bytes, temporary);
-    savedSize = bytes.size();
+    Write(id, BinMsg::Encode(data, initialSize + SIZE_MARGIN), temporary);
     dirty = false;
 }
 

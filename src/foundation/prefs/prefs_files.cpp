@@ -50,9 +50,11 @@ void Save(std::string_view id, const Value& value, bool temporary) {
     Write(id, BinMsg::Encode(value), temporary);
 }
 
-Value LoadValue(std::string_view id, bool temporary) {
+Value LoadValue(std::string_view id, bool temporary, size_t* size) {
+    const std::optional<Bytes> bytes = Read(id, temporary);
+    if (bytes && size) *size = bytes->size();
     try {
-        return BinMsg::Decode(Read(id, temporary).value_or(Bytes()));
+        return BinMsg::Decode(bytes.value_or(Bytes()));
     } catch (const DataError& damage) {
         SetAside(GetPath(id, temporary), damage);
         return {};

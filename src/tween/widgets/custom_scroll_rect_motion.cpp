@@ -56,7 +56,9 @@ void CustomScrollRect::OnLateUpdate() {
     }
     if (current != reported) Report(offset);
     const bool moving = dragging || glm::length(velocity) > BAR_SHOWING_SPEED;
-    if (hideScrollBars) SetScrollBarsVisible(moving && movementType != MovementType::Clamped);
+    if (hideScrollBars && (scrollbars[0] || scrollbars[1])) {
+        SetScrollBarsVisible(moving && movementType != MovementType::Clamped);
+    }
 }
 
 void CustomScrollRect::Settle(Vec2 offset, float seconds) {
