@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 using BookPlayer::Actions::AnimateAction;
 using BookPlayer::Components::FrameAnimationComponent;
 
-constexpr int FLIP = 5, SINGLE = 6, BLANK = 7;
+constexpr int FLIP = 5, SINGLE = 6, BLANK = 7, PLAIN = 8;
 
 /// A node with `count` frames, each a triangle.
 Table Flip(int id, int count) {
@@ -165,6 +165,20 @@ TEST_F(AnimateActionTest, LeavingThePageStopsThePlaybackOnItsCompletionFrame) {
     EXPECT_EQ(Shown(), 5);
     Run(1s);
     EXPECT_EQ(Fired(), Strings{"1:Start"});
+}
+
+TEST_F(AnimateActionTest, AConditionComparesTheFrameNumberShown) {
+    const Strings results{"Equal", "Not_Equal", "Less", "Greater"};
+    const auto frameIs = [&](int id, int node, int value) {
+        return Probed(Action("Condition", id, {{"object", node}, {"property", "currentFrame"}, {"int_value", value}}),
+                      results);
+    };
+    Play({Action("Animate", 1, {{"object", FLIP}, {"sequence", true}}), frameIs(12, FLIP, 2), frameIs(13, FLIP, 1),
+          frameIs(14, FLIP, 3), frameIs(15, PLAIN, 1)},
+         {Flip(FLIP, 6), Table{{"id", PLAIN}}});
+    Invoke(1, "Start");
+    for (int id = 12; id <= 15; ++id) Invoke(id, "Start");
+    EXPECT_EQ(Fired(), (Strings{"12:Equal", "13:Not_Equal", "13:Greater", "14:Not_Equal", "14:Less"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "player/actions/flow/counter_action.h"
 #include "player/components/mesh_component.h"
+#include "player/components/motion/frame_animation_component.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "tween/tween.h"
@@ -34,7 +35,10 @@ void ConditionAction::Start() {
 }
 
 void ConditionAction::CompareProperty(Node& node) {
-    if (property == "visible") {
+    if (property == "currentFrame") {
+        // Frames are numbered from 1 in the book, as the animate action counts them.
+        if (node.frameAnimationComponent) CompareWhole(node.frameAnimationComponent->CurrentFrame() + 1);
+    } else if (property == "visible") {
         const bool visible = node.meshComponent && node.meshComponent->VisibleInHierarchy();
         InvokeRelations(visible ? "Equal" : "Not_Equal");
     } else if (property == "color") {
