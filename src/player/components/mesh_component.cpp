@@ -254,8 +254,9 @@ float MeshComponent::GetZ(const SceneObject& object) {
 
 int MeshComponent::VirtualRenderOrder() const {
     const int index = hierarchyIndexOverride != -1 ? hierarchyIndexOverride : hierarchyIndex;
-    const float nearness = 1 - std::clamp(GetZ(Object()) / Z_SPAN + 0.5f, 0.0f, 1.0f);
-    const float order = static_cast<float>(renderOrder + shiftSortingOrder) + nearness;
+    // The next render order, less how far back the node lies; summed in this order to keep every book's ranks.
+    const float farness = std::clamp(GetZ(Object()) / Z_SPAN + 0.5f, 0.0f, 1.0f);
+    const float order = static_cast<float>(renderOrder + shiftSortingOrder + 1) - farness;
     return ToInt(order * static_cast<float>(RENDER_ORDER_STEP)) + index;
 }
 
