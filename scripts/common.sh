@@ -4,12 +4,14 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=${JOBS:-$(nproc)}
 
-# Installs those of the given Debian packages that are missing.
+# Installs those of the given Debian packages that are missing. A package counts as there when an installed one
+# provides it, as a Node.js build that brings its own npm does: installing Debian's npm would remove that Node.js.
 install_packages() {
-    local installed missing=() sudo=()
-    installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+    local present missing=() sudo=()
+    present=$(dpkg-query -W -f '${db:Status-Status} ${Package}, ${Provides}\n' 2>/dev/null |
+        sed -n 's/^installed //p' | tr ',' '\n' | sed 's/ *(.*//; s/^ *//; s/:.*//' | sort -u)
     for package in "$@"; do
-        grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
+        grep -qxF "$package" <<<"$present" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || sudo=(sudo)

@@ -113,6 +113,23 @@ Picture& Picture::Disc(Vec2 centre, float radius, Color32 color) {
     return *this;
 }
 
+Picture& Picture::Draw(const Picture& other, IntVec2 corner) {
+    const Bitmap& top = other.Pixels();
+    for (int y = std::max(0, -corner.y); y < std::min(top.Height(), bitmap.Height() - corner.y); ++y) {
+        for (int x = std::max(0, -corner.x); x < std::min(top.Width(), bitmap.Width() - corner.x); ++x) {
+            const Color over = top.At(x, y);
+            Color32& pixel = bitmap.At(corner.x + x, corner.y + y);
+            const Color under = pixel;
+            // Straight alpha: the colours mix by how much each shows.
+            const float alpha = over.a + under.a * (1 - over.a);
+            if (alpha <= 0) continue;
+            const Color mixed = (over * over.a + under * (under.a * (1 - over.a))) * (1 / alpha);
+            pixel = mixed.WithAlpha(alpha);
+        }
+    }
+    return *this;
+}
+
 Picture& Picture::Arrow(IntVec2 corner, IntVec2 size, bool pointsRight, Color32 color) {
     for (int row = 0; row < size.y; ++row) {
         // The triangle is widest in the middle row and narrows to a point at the top and the bottom.

@@ -23,6 +23,8 @@ public:
 
     Picture& Rectangle(IntVec2 corner, IntVec2 size, Color32 color);
     Picture& Disc(Vec2 centre, float radius, Color32 color);
+    /// Lays `other` over this picture with its bottom left corner at `corner`, blending by its alpha.
+    Picture& Draw(const Picture& other, IntVec2 corner);
     /// A triangle pointing right (`pointsRight`) or left, filling that box: the arrow of a page button.
     Picture& Arrow(IntVec2 corner, IntVec2 size, bool pointsRight, Color32 color);
 

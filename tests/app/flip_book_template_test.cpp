@@ -3,7 +3,9 @@
 #include "engine/collision/collider.h"
 #include "engine/collision/raycast.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "player/render/layers.h"
 #include "player/transitions/flipbook/book.h"
 #include "player/transitions/flipbook/camera_control.h"
 #include "player/transitions/flipbook/cover.h"
@@ -70,6 +72,22 @@ TEST_F(FlipBookTemplateTest, TheViewFromAboveFramesTheOpenBookOnItsTable) {
     // A finger must move past 12 units from the spine to turn a page, and each page reaches well beyond that.
     EXPECT_LT(cover->leftPageGo->GetComponent<Collider>()->WorldBounds().Min().x, -12 - 10);
     EXPECT_GT(cover->rightPageGo->GetComponent<Collider>()->WorldBounds().Max().x, 12 + 10);
+}
+
+TEST_F(FlipBookTemplateTest, TheRoomsCameraDrawsNothingOfTheHudOrOfAPopup) {
+    Show(0);
+    for (const int layer : {BookPlayer::Constants::Layer::HUD, BookPlayer::Constants::Layer::Popup}) {
+        SceneObject& board = SceneObject::Create("Board");
+        board.SetLayer(layer);
+        board.SetPosition({17.5f, 8, -2.9f});
+        board.SetLocalEuler({90, 0, 0});
+        auto& renderer = board.AddComponent<MeshRenderer>();
+        renderer.SetMesh(Mesh::Quad({-4, -4, 8, 8}, {220, 30, 30, 255}));
+        renderer.SetMaterial(Material::Create("FlipBook/Lit"));
+        Step();
+        EXPECT_THAT(PixelOf({17.5f, 2, -2.9f}), IsColor(PAPER, 4)) << "layer " << layer;
+        board.Destroy();
+    }
 }
 
 TEST_F(FlipBookTemplateTest, AClosedBookShowsItsFrontCoverOnTheRightHalf) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "engine/core/frame.h"
 #include "engine/core/services.h"
@@ -125,6 +126,17 @@ TEST_F(PlayerLoadTest, AMalformedBookFailsReleasesAllAndTheNextBookLoads) {
         EXPECT_TRUE(ShowsMeadow());
         Close();
         Run(1s);
+    }
+}
+
+TEST_F(PlayerLoadTest, ARenderOrderAtTheEndOfItsRangeStillDraws) {
+    for (const int order : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(order);
+        const Malformed extreme{"an extreme render order",
+                                [order](Table& project) { FirstNode(project).Set("render_order", order); }};
+        ASSERT_EQ(Open(WriteSpoilt(extreme)), std::nullopt);
+        EXPECT_TRUE(ShowsMeadow());
+        Close();
     }
 }
 

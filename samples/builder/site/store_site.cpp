@@ -16,28 +16,39 @@
 namespace BookBuilder {
 namespace {
 
-/// The picture suffixes of the three device classes, low to high.
-constexpr const char* SUFFIXES[] = {"", "@2x", "@3x"};
-constexpr IntVec2 COVER{300, 400}, SCREEN{640, 360}, TILE{680, 300};
-/// The edition's banner popup and the banner on its settings page, per language.
-constexpr IntVec2 EDITION_BANNER{1360, 720}, SETTINGS_BANNER{1400, 260};
+/// The sizes of the pictures for the highest device class, as the store's screens show them; the lower classes get
+/// them scaled by `SCALES`.
+constexpr IntVec2 COVER{400, 533}, SCREEN{1460, 820}, BANNER{680, 300}, PROMO{1200, 360}, ALERT{1360, 740},
+    SETTINGS_BANNER{1400, 260};
+constexpr float SCALES[] = {0.5f, 0.75f, 1};
 
-/// A cheerful picture: a coloured page with a sun over a hill.
-Bytes Scenery(IntVec2 size, uint32_t color) {
-    Picture picture(size.x, size.y, Color::Hex(color));
-    Bitmap& bitmap = picture.Pixels();
-    for (int x = 0; x < size.x; ++x) {
-        const int hill = int(size.y * (0.3f + 0.08f * std::sin(x * 6.0f / size.x)));
-        for (int y = 0; y < hill; ++y) bitmap.At(x, y) = Color::Hex(0x5DBB63);
-    }
-    picture.Disc({size.x * 0.7f, size.y * 0.72f}, size.y * 0.14f, Color::Hex(0xFFE066));
-    return picture.Encode(ImageFormat::Png);
+/// Where a book, collection or promotion gives no picture of its own.
+SiteArt::Drawing Plain(uint32_t color) {
+    return SiteArt::Scenery(color, {"sun-with-face"});
 }
 
 /// The colour with its channels turned `times` times, so that a book's screenshots differ from one another.
 uint32_t Rotated(uint32_t rgb, int times) {
     for (int i = 0; i < times; ++i) rgb = (rgb >> 8) | ((rgb & 0xFF) << 16);
     return rgb;
+}
+
+int ScreenCount(const ListedBook& book) {
+    return book.screens.empty() ? ListedBook::SCREENS : static_cast<int>(book.screens.size());
+}
+
+/// Writes the picture at "<path><suffix><extension>" for every device class, sharp at each size.
+void WriteSizes(const std::string& path, const std::string& extension, const SiteArt::Drawing& drawing, IntVec2 size) {
+    const Picture largest = drawing(size);
+    for (size_t level = 0; level < std::size(SCALES); ++level) {
+        const IntVec2 scaled = glm::max(IntVec2(1), IntVec2(glm::round(Vec2(size) * SCALES[level])));
+        const Picture picture = scaled == size ? largest : SiteArt::Scaled(largest, scaled);
+        Files::Write(path + StoreSite::Suffixes()[level] + extension, picture.Encode(ImageFormat::Png));
+    }
+}
+
+SiteArt::Drawing Fixed(Picture (*draw)(IntVec2)) {
+    return [draw](IntVec2 size) { return draw(size); };
 }
 
 List Ids(const std::vector<int>& ids) {
@@ -53,7 +64,7 @@ Table BookTable(const ListedBook& book) {
                  {"title", book.title},
                  {"version", book.version},
                  {"images_version", 1},
-                 {"screens_count", ListedBook::SCREENS},
+                 {"screens_count", ScreenCount(book)},
                  {"keywords", book.keywords},
                  {"order", book.order},
                  {"local", book.local},
@@ -61,9 +72,23 @@ Table BookTable(const ListedBook& book) {
 }
 
 Table CollectionTable(const ListedCollection& collection) {
-    return Table{{"id", collection.id},           {"title", collection.title},
-                 {"visible", collection.visible}, {"available", collection.available},
-                 {"image", collection.id},        {"books", Ids(collection.books)}};
+    Table table{{"id", collection.id},
+                {"title", collection.title},
+                {"visible", collection.visible},
+                {"available", collection.available},
+                {"books", Ids(collection.books)}};
+    // A collection that is coming soon shows the banner that all such collections share.
+    if (collection.available) table.Set("image", collection.id);
+    if (!collection.openUrl.empty()) table.Set("openUrl", collection.openUrl);
+    return table;
+}
+
+List PromoIds(const std::vector<ListedPromo>& promos, const std::string& language) {
+    List ids;
+    for (const ListedPromo& promo : promos) {
+        if (std::ranges::find(promo.languages, language) != promo.languages.end()) ids.Add(promo.id);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -76,6 +101,16 @@ StoreSite& StoreSite::Add(ListedBook book) {
 StoreSite& StoreSite::Add(ListedCollection collection) {
     collections.push_back(std::move(collection));
     return *this;
+}
+
+StoreSite& StoreSite::Add(ListedPromo promo) {
+    promos.push_back(std::move(promo));
+    return *this;
+}
+
+const std::vector<std::string>& StoreSite::Suffixes() {
+    static const std::vector<std::string> SUFFIXES = {"", "@2x", "@3x"};
+    return SUFFIXES;
 }
 
 const ListedBook& StoreSite::Listed(int id) const {
@@ -104,9 +139,18 @@ Table StoreSite::Catalogue() const {
         for (const ListedCollection& collection : collections) {
             if (collection.language == language) collectionTables.Add(CollectionTable(collection));
         }
-        tables.Set(language, Table{{"books", bookTables}, {"mainbooks", main}, {"collections", collectionTables}});
+        tables.Set(language, Table{{"books", bookTables},
+                                   {"mainbooks", main},
+                                   {"collections", collectionTables},
+                                   {"cross-promo", PromoIds(promos, language)}});
     }
-    return Table{{"languages", tables}};
+    List promoTables, resources;
+    for (const ListedPromo& promo : promos) {
+        promoTables.Add(Table{{"id", promo.id}, {"url", promo.url}, {"image", promo.id}, {"visible", true}});
+    }
+    // The alert for new books is preloaded, so that it shows at once.
+    for (const std::string& suffix : Suffixes()) resources.Add("resources/alert-newbooks" + suffix + ".png");
+    return Table{{"languages", tables}, {"cross-promo", promoTables}, {"resources", resources}};
 }
 
 void StoreSite::Write(const std::string& store) const {
@@ -114,37 +158,41 @@ void StoreSite::Write(const std::string& store) const {
     Files::Write(store + "/data.bor", BOR::Encode(Catalogue()));
     for (const ListedBook& book : books) WritePictures(store, book);
     for (const ListedCollection& collection : collections) {
-        const Bytes tile = Scenery(TILE, collection.color);
-        for (const char* suffix : SUFFIXES) {
-            Files::Write(fmt::format("{}/zuzu-resources/{}{}.png", store, collection.id, suffix), tile);
-        }
+        if (!collection.available) continue;
+        WriteSizes(store + "/zuzu-resources/" + collection.id, ".png",
+                   collection.banner ? collection.banner : Plain(collection.color), BANNER);
     }
-    for (const ListedCollection& collection : collections) WriteEditionBanners(store, collection);
-}
-
-void StoreSite::WriteEditionBanners(const std::string& store, const ListedCollection& collection) const {
-    const Bytes banner = Scenery(EDITION_BANNER, Rotated(collection.color, 1));
-    const Bytes settings = Scenery(SETTINGS_BANNER, Rotated(collection.color, 2));
-    for (const char* suffix : SUFFIXES) {
-        const std::string language = collection.language;
-        Files::Write(fmt::format("{}/zuzu-resources/banner_{}{}.jpg", store, language, suffix), banner);
-        Files::Write(fmt::format("{}/zuzu-resources/settings_banner_{}{}.png", store, language, suffix), settings);
+    for (const ListedPromo& promo : promos) {
+        WriteSizes(store + "/cross-promo/" + promo.id, ".png", promo.picture ? promo.picture : Plain(0xA8D8F0), PROMO);
     }
+    WriteStorePictures(store);
 }
 
 void StoreSite::WritePictures(const std::string& store, const ListedBook& book) const {
-    const Bytes cover = Scenery(COVER, book.color);
-    std::vector<Bytes> screens;
-    for (int n = 0; n < ListedBook::SCREENS; ++n) screens.push_back(Scenery(SCREEN, Rotated(book.color, n)));
-    for (const char* suffix : SUFFIXES) {
-        const std::string name = fmt::format("{}/{}{}.jpg", book.language, book.id, suffix);
-        Files::Write(store + "/covers/" + name, cover);
-        // The picture of a book given as a present.
-        Files::Write(fmt::format("{}/resources/{}{}.jpg", store, book.id, suffix), cover);
-        for (int n = 0; n < ListedBook::SCREENS; ++n) {
-            Files::Write(fmt::format("{}/screens/{}/{}-{}{}.jpg", store, book.language, book.id, n, suffix),
-                         screens[n]);
-        }
+    const SiteArt::Drawing cover = book.cover ? book.cover : Plain(book.color);
+    WriteSizes(fmt::format("{}/covers/{}/{}", store, book.language, book.id), ".jpg", cover, COVER);
+    // The picture of a book given as a present.
+    WriteSizes(fmt::format("{}/resources/{}", store, book.id), ".jpg", cover, COVER);
+    for (int n = 0; n < ScreenCount(book); ++n) {
+        const SiteArt::Drawing screen = book.screens.empty() ? Plain(Rotated(book.color, n)) : book.screens[n];
+        WriteSizes(fmt::format("{}/screens/{}/{}-{}", store, book.language, book.id, n), ".jpg", screen, SCREEN);
+    }
+}
+
+void StoreSite::WriteStorePictures(const std::string& store) const {
+    WriteSizes(store + "/zuzu-resources/comingsoon/banner", ".png", Fixed(SiteArt::ComingSoon), BANNER);
+    WriteSizes(store + "/resources/alert-newbooks", ".png", Fixed(SiteArt::NewBooks), ALERT);
+    std::vector<std::string> languages;
+    for (const ListedBook& book : books) {
+        if (std::ranges::find(languages, book.language) == languages.end()) languages.push_back(book.language);
+    }
+    for (const std::string& language : languages) {
+        WriteSizes(
+            store + "/zuzu-resources/banner_" + language, ".jpg",
+            [&](IntVec2 size) { return SiteArt::MoreBooks(language, size); }, ALERT);
+        WriteSizes(
+            store + "/zuzu-resources/settings_banner_" + language, ".png",
+            [&](IntVec2 size) { return SiteArt::SettingsBanner(language, size); }, SETTINGS_BANNER);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/site/site_art.h"
 #include "engine/core/bytes.h"
 #include "foundation/values/table.h"
 
@@ -26,6 +27,9 @@ struct ListedBook {
     int order = 0;
     /// Whether there are archives with WebP pictures, and archives for devices of medium resolution.
     bool webp = false, medium = false;
+    /// Its cover and its screenshots; plain pictures in its colour where they are not given.
+    SiteArt::Drawing cover;
+    std::vector<SiteArt::Drawing> screens;
 };
 
 /// A set of books shown as one tile.
@@ -33,11 +37,24 @@ struct ListedCollection {
     std::string id, title, language;
     std::vector<int> books;
     uint32_t color = 0x8FD3C8;
+    /// One that is not available is coming soon, and shows the shared banner of such collections.
     bool visible = true, available = true;
+    /// A page that the store opens in place of downloading the books.
+    std::string openUrl;
+    /// Its banner; a plain picture in its colour where it is not given.
+    SiteArt::Drawing banner;
 };
 
-/// What a content server holds for one store: the catalogue "data.bor", and the covers, screenshots and pictures it
-/// names, under every name a device of any class asks for. The book archives are written book by book.
+/// A banner for something outside the store, shown under the shelves of the languages that list it.
+struct ListedPromo {
+    std::string id, url;
+    std::vector<std::string> languages;
+    SiteArt::Drawing picture;
+};
+
+/// What a content server holds for one store: the catalogue "data.bor", and the covers, screenshots, banners and
+/// pictures that the store asks for, under every name and at the size that a device of each class asks for. The book
+/// archives are written book by book.
 ///     StoreSite site;
 ///     site.Add(ListedBook{.id = 1, .language = "en", .title = "Owl"}).Add(ListedCollection{...});
 ///     site.Write(root + "/stores/main");
@@ -46,6 +63,7 @@ class StoreSite {
 public:
     StoreSite& Add(ListedBook book);
     StoreSite& Add(ListedCollection collection);
+    StoreSite& Add(ListedPromo promo);
 
     const std::vector<ListedBook>& Books() const { return books; }
     const ListedBook& Listed(int id) const;
@@ -63,13 +81,16 @@ public:
     /// The names under "files/" that the content manager asks for, for each platform, format and device class.
     static std::vector<std::string> ArchiveNames(const ListedBook& book);
 
+    /// The picture suffixes of the device classes, low to high.
+    static const std::vector<std::string>& Suffixes();
+
 private:
     void WritePictures(const std::string& store, const ListedBook& book) const;
-    /// The pictures of the edition's banners in the collection's language; a later collection paints them anew.
-    void WriteEditionBanners(const std::string& store, const ListedCollection& collection) const;
+    void WriteStorePictures(const std::string& store) const;
 
     std::vector<ListedBook> books;
     std::vector<ListedCollection> collections;
+    std::vector<ListedPromo> promos;
 };
 
 }  // namespace BookBuilder

@@ -109,4 +109,10 @@ std::unique_ptr<BaseAction> MakeAction(std::string_view type) {
     return found == KINDS.end() ? nullptr : found->second();
 }
 
+std::vector<std::string_view> ActionKinds() {
+    std::vector<std::string_view> kinds;
+    for (const auto& [kind, maker] : KINDS) kinds.push_back(kind);
+    return kinds;
+}
+
 }  // namespace BookPlayer::Actions

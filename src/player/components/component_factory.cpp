@@ -63,4 +63,10 @@ BaseComponent* AddComponent(BaseBehaviour& element, std::string_view kind) {
     return found == KINDS.end() ? nullptr : &found->second(element);
 }
 
+std::vector<std::string_view> ComponentKinds() {
+    std::vector<std::string_view> kinds;
+    for (const auto& [kind, maker] : KINDS) kinds.push_back(kind);
+    return kinds;
+}
+
 }  // namespace BookPlayer::Components

@@ -24,5 +24,5 @@ struct MovieScript {
 /// the track's samples, as reference movies of old did. The movie's own samples stay where they are.
 Bytes ReferToOtherFile(ByteView movie, const std::string& path);
 
-/// Encodes a QuickTime movie, with H.264 pictures where the encoder is there (MPEG-4 part 2 otherwise) and AAC sound.
+/// Encodes a QuickTime movie as the book builder does, with a tone at half of full scale for its sound.
 void WriteMovie(const std::string& path, const MovieScript& script);

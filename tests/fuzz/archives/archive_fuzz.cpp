@@ -73,7 +73,7 @@ void ReadAsBundle(const Bytes& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareForGraphics();
+    PrepareTestProcess();
     harness = new Harness();
     return 0;
 }

@@ -32,25 +32,22 @@ class BookHarness final : public BookPlayerTest {
 public:
     BookHarness() { SilenceLog(); }
 
+    /// Plays the spoilt book. After one in `RELOADS` of them, chosen by the input, the sample itself must still open:
+    /// a bad book may fail, but must leave nothing behind that keeps the next one from opening.
     void Play(const Sample& sample, ByteView document) {
-        Files::Write(sample.folder + "/out.data", document);
-        bool done = false, failed = false;
-        Tracked listener;
-        player->Load("book", sample.folder, Bind(&listener, [&] { done = true; }),
-                     Bind(&listener, [&](BookPlayer::Player::Error) { done = failed = true; }));
-        if (!RunUntil([&] { return done; }, PATIENCE)) Finding("the book neither opened nor failed");
-        if (!failed) Handle(document);
-        bool closed = false;
-        player->Unload(Bind(&listener, [&] { closed = true; }));
-        if (!RunUntil([&] { return closed; }, PATIENCE)) Finding("the book did not unload");
-        Step();
+        const uint32_t seed = static_cast<uint32_t>(std::hash<std::string_view>()(AsText(document)));
+        if (Load(sample, document)) Handle(seed);
+        Unload();
+        if (seed % RELOADS != 0) return;
+        if (!Load(sample, sample.document)) Finding("after that book, the sample itself no longer opens");
+        Unload();
     }
 
 private:
-    /// Taps on things that answer taps and anywhere else, a drag, frames of every length, and the back key, in an
+    /// Taps on the nodes of the page in view and anywhere, a drag, frames of every length, and the back key, in an
     /// order that the input chooses.
-    void Handle(ByteView document) {
-        std::minstd_rand random(static_cast<uint32_t>(std::hash<std::string_view>()(AsText(document))));
+    void Handle(uint32_t seed) {
+        std::minstd_rand random(seed);
         const auto anywhere = [&] { return Vec2(random() % WIDTH, random() % HEIGHT); };
         for (size_t i = 0; i < TAPS; ++i) {
             Settle();
@@ -66,6 +63,25 @@ private:
         Run(1s);
         PressBack();
         Run(0.5s);
+    }
+
+    /// Whether the book opened. Either way, the player must have said so.
+    bool Load(const Sample& sample, ByteView document) {
+        Files::Write(sample.folder + "/out.data", document);
+        bool done = false, failed = false;
+        Tracked listener;
+        player->Load("book", sample.folder, Bind(&listener, [&] { done = true; }),
+                     Bind(&listener, [&](BookPlayer::Player::Error) { done = failed = true; }));
+        if (!RunUntil([&] { return done; }, PATIENCE)) Finding("the book neither opened nor failed");
+        return !failed;
+    }
+
+    void Unload() {
+        bool closed = false;
+        Tracked listener;
+        player->Unload(Bind(&listener, [&] { closed = true; }));
+        if (!RunUntil([&] { return closed; }, PATIENCE)) Finding("the book did not unload");
+        Step();
     }
 
     /// Waits for a change of scene to end, as taps are not taken meanwhile.
@@ -89,6 +105,8 @@ private:
 
     static constexpr int WIDTH = 320, HEIGHT = 240;
     static constexpr size_t TAPS = 6;
+    /// Opening the sample again costs more than the spoilt book, so only some inputs are followed by it.
+    static constexpr uint32_t RELOADS = 4;
 
     void TestBody() override {}
 };
@@ -133,7 +151,7 @@ const Sample& SampleFor(ByteView document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareForGraphics();
+    PrepareTestProcess();
     harness = new BookHarness();
     FindSamples();
     return 0;

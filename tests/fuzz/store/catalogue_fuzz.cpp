@@ -46,7 +46,7 @@ void AskTheEdition(const ZuData& data) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The store keeps what it learns of books in preferences, which live on the device.
-    PrepareForGraphics();
+    PrepareTestProcess();
     new Harness();
     return 0;
 }

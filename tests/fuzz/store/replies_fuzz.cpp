@@ -97,7 +97,7 @@ RepliesHarness* harness = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareForGraphics();
+    PrepareTestProcess();
     harness = new RepliesHarness();
     return 0;
 }

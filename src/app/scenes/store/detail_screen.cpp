@@ -17,7 +17,8 @@ using namespace StoreUi;
 namespace StoreScreens {
 namespace {
 
-constexpr Vec2 DETAIL_SIZE{2300, 1440}, SCREEN_SIZE{1460, 820}, ACTION_SIZE{640, Theme::BUTTON_HEIGHT + 20};
+// The popup fits the narrowest screen, 4:3, whose canvas is 2048 units wide.
+constexpr Vec2 DETAIL_SIZE{1980, 1440}, SCREEN_SIZE{1460, 820}, ACTION_SIZE{640, Theme::BUTTON_HEIGHT + 20};
 constexpr float STRIP_TOP = 220, DOT_SIZE = 36, FOOTER_HEIGHT = 300;
 
 void Strip(SceneObject& panel, BookStore::BuyBookPopup& popup) {

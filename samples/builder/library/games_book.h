@@ -1,0 +1,39 @@
+#pragma once
+
+#include "builder/book.h"
+
+namespace BookBuilder {
+
+/// What tells one language's games book from another's.
+struct GamesEdition {
+    std::string uuid, name, locale;
+};
+
+/// "Play Time": a menu of five play rooms, turned with the HUD's buttons. Each room has something to tap that
+/// opens its game: a jigsaw from a panel and one from around the picture, memory pairs, a maze and pipes; the last
+/// room is a colouring page with pots of paint.
+Book GamesBook(const GamesEdition& edition);
+
+/// The ids of the games book's scenes, and of the nodes that open its games.
+namespace GamesBookIds {
+inline constexpr int HUD = 100, MENU = 200, PUZZLES = 300, PAIRS = 400, MAZE = 500, PIPES = 600, COLOURING = 700;
+inline constexpr int PREVIOUS = 103, NEXT = 104, HOME = 105, EXIT = 206;
+/// The menu's tiles, one for each room, in room order.
+inline constexpr int FIRST_TILE = 210;
+/// The popups of the games, and the close button of each, its popup's id and this.
+inline constexpr int PANEL_JIGSAW = 800, AROUND_JIGSAW = 850, MEMORY = 900, MAZE_GAME = 1000, PIPE_GAME = 1100;
+inline constexpr int CLOSE = 3;
+/// The maze's hero.
+inline constexpr int MOUSE = MAZE_GAME + 10;
+/// What opens each game on its page.
+inline constexpr int BIG_FRAME = PUZZLES + 5, SMALL_FRAME = PUZZLES + 6, CARDS = PAIRS + 5, MOUSE_HOLE = MAZE + 5,
+                     CAN = PIPES + 5;
+/// The colouring page's first shape and first pot of paint; the others follow.
+inline constexpr int FIRST_SHAPE = COLOURING + 10, FIRST_POT = COLOURING + 40;
+}  // namespace GamesBookIds
+
+/// The maze of the games book, its rows from top to bottom: "#" is a hedge, "I" the way in, "O" the way out, "C"
+/// the cheese, and any other the way.
+const std::vector<std::string>& GamesBookMaze();
+
+}  // namespace BookBuilder

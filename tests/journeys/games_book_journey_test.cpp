@@ -1,0 +1,248 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "app/scenes/player_scene.h"
+#include "builder/library/games_book.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "player/components/camera_component.h"
+#include "player/components/maze_component.h"
+#include "player/hud/popup_canvas.h"
+#include "player/minigames/jigsaw/jigsaw.h"
+#include "player/minigames/jigsaw/piece.h"
+#include "player/minigames/match_game/card.h"
+#include "player/minigames/match_game/match_game.h"
+#include "player/minigames/maze/maze.h"
+#include "player/minigames/pipe/piece.h"
+#include "player/minigames/pipe/pipe.h"
+#include "player/player.h"
+#include "player/tree/node.h"
+#include "player/tree/project.h"
+#include "player/tree/scene.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+#include "support/temp_folder.h"
+
+// A child's afternoon with the games book, in both its languages: from the menu to each room, where every game is
+// played to its win by touch alone, and on to the colouring page, where a pot of paint colours the house.
+namespace {
+
+using namespace BookPlayer;
+using namespace BookBuilder::GamesBookIds;
+namespace Popups = BookPlayer::Popups;
+
+class GamesBookJourneyTest : public EngineTest, public testing::WithParamInterface<const char*> {
+public:
+    GamesBookJourneyTest() : EngineTest({800, 600}), player(BuildPlayer(SceneObject::Create("Scene"))) {}
+
+    void Open() {
+        const std::string path = folder.Path("games");
+        const std::string locale = GetParam();
+        BookBuilder::GamesBook({.uuid = "play-time-" + locale, .name = "Play Time", .locale = locale}).Write(path);
+        player.locale = locale;
+        bool opened = false;
+        Tracked listener;
+        player.Load("games", path, Bind(&listener, [&] { opened = true; }), nullptr, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return opened; })) << "the book did not open";
+        Run(1s);
+    }
+
+    int Current() const { return player.GetCurrentScene() ? player.GetCurrentScene()->id : -1; }
+
+    void Settle() {
+        ASSERT_TRUE(RunUntil([&] { return !player.loading; }, 20s)) << "a scene change did not end";
+        Run(1s);
+    }
+
+    Vec2 OnPage(const Node& node, Vec3 world) const {
+        return Vec2(node.scene->sceneCamera->renderCamera->WorldToScreenPoint(world));
+    }
+
+    void TapNode(int id) {
+        const Node& node = *player.project->FindNode(id);
+        Tap(OnPage(node, node.Object().Position()));
+    }
+
+    /// Taps what opens a game and runs until its popup shows.
+    void OpenGame(int opener, int popup) {
+        TapNode(opener);
+        Settle();
+        ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(popup)) << "the tap opened no game";
+    }
+
+    /// Runs until the won game has closed its popup.
+    void ExpectWon(const std::string& name) {
+        Snapshot(name + "-won");
+        ASSERT_TRUE(RunUntil([&] { return !player.GetCurrentPopup(); }, 10s)) << name << ": the win closed no popup";
+        Settle();
+    }
+
+    template <class Board>
+    Board& Game(Ref<SceneObject> PopupCanvas::* object) {
+        return *((*player.popupCanvas).*object)->GetComponent<Board>();
+    }
+
+    Vec2 OnBoard(Vec3 world) {
+        const ::Camera* camera = player.popupCanvas->canvas->GetCamera();
+        return camera ? Vec2(camera->WorldToScreenPoint(world)) : Vec2(world);
+    }
+
+    void PlayJigsaw(const std::string& name) {
+        auto& puzzle = Game<Popups::Jigsaw::Jigsaw>(&PopupCanvas::jigsaw);
+        Run(1s);
+        Snapshot(name + "-start");
+        const std::vector<Popups::Jigsaw::Piece*> pieces(puzzle.pieces.begin(), puzzle.pieces.end());
+        ASSERT_FALSE(pieces.empty());
+        // The panel shows only some of its pieces at a time; each placed piece makes room for the next.
+        for (size_t carried = 0; carried < 2 * pieces.size(); ++carried) {
+            const auto waiting = std::ranges::find_if(pieces, [&](Popups::Jigsaw::Piece* piece) {
+                const Vec2 at = OnBoard(piece->Object().Position());
+                return !piece->placed && at.x > 20 && at.x < 780 && at.y > 20 && at.y < 580;
+            });
+            if (waiting == pieces.end()) break;
+            Popups::Jigsaw::Piece& piece = **waiting;
+            const Vec2 from = OnBoard(piece.Object().Position());
+            Press(from);
+            MoveTo(from + Vec2(0, 40), 3);
+            MoveTo(OnBoard(puzzle.board->Object().TransformPoint({piece.x, piece.y, 0})), 8);
+            Release();
+            Run(0.6s);
+            if (!player.GetCurrentPopup()) break;
+        }
+        ExpectWon(name);
+    }
+
+    void PlayPairs() {
+        auto& memory = Game<Popups::MatchGame::MatchGame>(&PopupCanvas::matchGame);
+        ASSERT_TRUE(RunUntil([&] { return memory.interactable; }, 10s)) << "the cards never turned down";
+        Snapshot("pairs-start");
+        std::map<int, std::vector<Popups::MatchGame::Card*>> pairs;
+        for (Popups::MatchGame::Card* card : memory.cards) pairs[card->cardIndex].push_back(card);
+        ASSERT_EQ(pairs.size(), 6u);
+        for (const auto& [picture, cards] : pairs) {
+            for (Popups::MatchGame::Card* card : cards) {
+                ASSERT_TRUE(RunUntil([&] { return memory.interactable; }, 5s));
+                Tap(OnBoard(card->Object().Position()));
+                Run(0.1s);
+            }
+            Run(1s);
+        }
+        ExpectWon("pairs");
+    }
+
+    Vec2 CellOnScreen(IntVec2 cell) {
+        const Node& mouse = *player.project->FindNode(MOUSE);
+        const Vec3 local = Game<Popups::Maze::Maze>(&PopupCanvas::maze).MazeToWorldPosition(cell.x, cell.y);
+        return OnPage(mouse, mouse.Object().Parent()->TransformPoint(local));
+    }
+
+    /// Leads the mouse with a finger through the maze's corners, from the way in to the way out.
+    void PlayMaze() {
+        auto& mouse = *player.project->FindNode(MOUSE)->mazeComponent;
+        const IntVec2 corners[] = {{2, 5}, {2, 3}, {0, 3}, {0, 1}, {4, 1}, {4, 5}, {7, 5}, {7, 0}};
+        Snapshot("maze-start");
+        ASSERT_EQ(Vec2(mouse.column, mouse.row), Vec2(0, 5)) << "the mouse starts at the way in";
+        Press(CellOnScreen({0, 5}));
+        Run(0.3s);
+        for (const IntVec2 corner : corners) {
+            MoveTo(CellOnScreen(corner), 10);
+            const bool there = RunUntil(
+                [&] {
+                    return !player.GetCurrentPopup() ||
+                           glm::length(Vec2(mouse.column, mouse.row) - Vec2(corner)) < 0.1f;
+                },
+                10s);
+            ASSERT_TRUE(there) << "the mouse did not follow to " << corner.x << ", " << corner.y;
+            if (corner == IntVec2(4, 1)) Snapshot("maze-middle");
+        }
+        Release();
+        ExpectWon("maze");
+    }
+
+    void PlayPipes() {
+        auto& pipes = Game<Popups::Pipe::Pipe>(&PopupCanvas::pipe);
+        ASSERT_TRUE(RunUntil([&] { return pipes.interactable; }, 10s)) << "the pipes never settled";
+        Snapshot("pipes-start");
+        const std::vector<Popups::Pipe::Piece*> tiles(pipes.pieces.begin(), pipes.pieces.end());
+        for (Popups::Pipe::Piece* tile : tiles) {
+            if (tile->isStatic) continue;
+            for (int taps = (4 - pipes.rules.Angle(tile->tile) / 90) % 4; taps > 0; --taps) {
+                Tap(OnBoard(tile->Object().Position()));
+                Run(0.4s);
+            }
+        }
+        ExpectWon("pipes");
+    }
+
+    /// Saves the frame as `<name>.png` in the folder that GAME_FRAMES names, when it names one, to be looked at.
+    void Snapshot(const std::string& name) {
+        if (const char* frames = std::getenv("GAME_FRAMES")) {
+            SaveFrame(fmt::format("{}/games-{}-{}.png", frames, GetParam(), name));
+        }
+    }
+
+    void NextRoom(int expected) {
+        TapNode(NEXT);
+        Settle();
+        ASSERT_EQ(Current(), expected);
+    }
+
+    TempFolder folder;
+    Player& player;
+};
+
+TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
+    Random::Seed(5);
+    Open();
+    ASSERT_EQ(Current(), MENU);
+    Snapshot("menu");
+
+    TapNode(FIRST_TILE);
+    Settle();
+    ASSERT_EQ(Current(), PUZZLES);
+    Snapshot("puzzles");
+    OpenGame(BIG_FRAME, PANEL_JIGSAW);
+    PlayJigsaw("jigsaw-panel");
+    OpenGame(SMALL_FRAME, AROUND_JIGSAW);
+    PlayJigsaw("jigsaw-around");
+
+    NextRoom(PAIRS);
+    OpenGame(CARDS, MEMORY);
+    PlayPairs();
+
+    NextRoom(MAZE);
+    OpenGame(MOUSE_HOLE, MAZE_GAME);
+    PlayMaze();
+
+    NextRoom(PIPES);
+    OpenGame(CAN, PIPE_GAME);
+    PlayPipes();
+
+    NextRoom(COLOURING);
+    EXPECT_FALSE(player.project->FindNode(NEXT)->visible) << "the colouring page is the last";
+    const Node& wall = *player.project->FindNode(FIRST_SHAPE + 4);
+    // Beside the door, below the windows.
+    const Vec2 brick = OnPage(wall, wall.Object().TransformPoint({-3.5f, -3, 0}));
+    EXPECT_THAT(PixelAt(brick), IsColor(Colors::WHITE, 8)) << "the wall waits for its paint";
+    TapNode(FIRST_POT + 4);
+    Run(0.5s);
+    Tap(brick);
+    Run(1s);
+    Snapshot("colouring");
+    EXPECT_THAT(PixelAt(brick), IsColor(Color32{100, 160, 230, 255}, 8)) << "the wall took the blue paint";
+
+    TapNode(HOME);
+    Settle();
+    EXPECT_EQ(Current(), MENU);
+    for (const LogCapture::Line& line : log.Lines()) {
+        EXPECT_EQ(line.level, Log::Level::Info) << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GamesBookJourneyTest, testing::Values("en", "ru"));
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "app/command_line.h"
+#include "app/scenes/register_scenes.h"
+#include "builder/library/storybook.h"
+#include "builder/library/storybook_parts.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "journeys/journey_test.h"
+#include "player/actions/base_action.h"
+#include "player/actions/media/karaoke_action.h"
+#include "player/actions/media/video_action.h"
+#include "player/audio/audio_manager.h"
+#include "player/components/camera_component.h"
+#include "player/components/text/ui_text_component.h"
+#include "player/tree/node.h"
+#include "player/tree/project.h"
+#include "player/tree/scene.h"
+#include "support/ui.h"
+
+// A child reads the little star's book, as it ships, from its menu to its last page: every page is read aloud with
+// its words lit, and what the page offers to touch answers; then the book is read alone, and in Russian. Nothing on
+// the way is worth a warning in the log.
+namespace {
+
+using namespace BookPlayer;
+using namespace BookBuilder::Story;
+// The story's HUD scene, not the player's class of that name.
+constexpr int BUTTONS = BookBuilder::Story::HUD;
+
+class StorybookJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        const std::string path = folder.Path("storybook");
+        BookBuilder::StoryBook().Write(path, BookBuilder::DataFile::Lzf);
+        Service<CommandLine>().book = path;
+        RegisterScenes(Service<Scenes>());
+        ASSERT_TRUE(Service<Scenes>().Load("player-test"));
+        Step();
+        SceneObject* object = FindObject("Player");
+        ASSERT_TRUE(object);
+        player = object->GetComponent<Player>();
+        ASSERT_TRUE(RunUntil([this] { return player->Loaded() && !player->busy; }, PATIENCE));
+        Settle();
+    }
+
+    void TearDown() override {
+        for (const LogCapture::Line& line : log.Lines()) {
+            EXPECT_EQ(line.level, Log::Level::Info) << line.text;
+        }
+    }
+
+    template <class Kind>
+    Kind& ActionOfPage(int id) {
+        for (const auto& action : player->GetCurrentScene()->allSceneActions) {
+            if (action->id == id) return dynamic_cast<Kind&>(*action);
+        }
+        throw std::runtime_error("no action " + std::to_string(id));
+    }
+
+    Vec3 At(int node) { return player->project->FindNode(node)->Object().Position(); }
+    int Sparkling(int node) {
+        return player->project->FindNode(node)->Object().GetComponent<ParticleSystem>()->ParticleCount();
+    }
+
+    /// The screen point of a world point of the current page.
+    Vec2 Screen(Vec3 world) {
+        const Camera& camera = *player->GetCurrentScene()->sceneCamera->renderCamera;
+        return Vec2(camera.WorldToScreenPoint(world));
+    }
+
+    /// Waits for the page's words to be read to their end.
+    void ListenToThePage(int page) {
+        auto& reading = ActionOfPage<Actions::KaraokeAction>(page + READ);
+        EXPECT_TRUE(reading.playing) << "page " << page << " is read aloud";
+        EXPECT_TRUE(RunUntil([&] { return !reading.playing; }, 20s)) << "page " << page << " was read to its end";
+    }
+
+    void TurnThePage(int to) {
+        TapNode(BUTTONS + 3);
+        Settle();
+        ASSERT_EQ(Current(), to);
+    }
+
+    /// Taps the nodes in turn, letting each bounce end.
+    void TapEach(std::initializer_list<int> nodes) {
+        for (const int node : nodes) {
+            TapNode(node);
+            Run(0.6s);
+        }
+    }
+};
+
+TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
+    TapNode(BUTTONS + 4);
+    Settle();
+    ASSERT_EQ(Current(), MENU) << "the English menu";
+    TapNode(MENU + 7);  // read to me
+    Settle();
+    ASSERT_EQ(Current(), PageId(0));
+    EXPECT_FALSE(player->readMyself);
+
+    // The star sparkles when touched.
+    ListenToThePage(PageId(0));
+    TapNode(PageId(0) + FIGURES + 2);
+    Run(0.2s);
+    EXPECT_GT(Sparkling(PageId(0) + 20), 0);
+
+    TurnThePage(PageId(1));
+    ListenToThePage(PageId(1));
+    TapEach({PageId(1) + FIGURES, PageId(1) + FIGURES + 1, PageId(1) + FIGURES + 2});
+
+    TurnThePage(PageId(2));
+    ListenToThePage(PageId(2));
+    TapEach({PageId(2) + FIGURES});
+
+    // A firefly flies its round past the owl.
+    TurnThePage(PageId(3));
+    const Vec3 firefly = At(PageId(3) + 21);
+    ListenToThePage(PageId(3));
+    EXPECT_GT(glm::distance(At(PageId(3) + 21), firefly), 1);
+    TapEach({PageId(3) + FIGURES + 1, PageId(3) + FIGURES + 1});
+    // Her map opens in a popup, and closes again.
+    TapNode(PageId(3) + FIGURES + 4);
+    ASSERT_TRUE(RunUntil([this] { return player->GetCurrentPopup(); }, 5s));
+    Settle();
+    EXPECT_EQ(player->GetCurrentPopup()->id, MAP_POPUP);
+    TapNode(MAP_POPUP + 3);
+    Settle();
+    EXPECT_FALSE(player->GetCurrentPopup());
+
+    // When every frog has sung, sparks fly over the pond; one frog singing twice is not enough.
+    TurnThePage(PageId(4));
+    ListenToThePage(PageId(4));
+    TapEach({PageId(4) + FIGURES, PageId(4) + FIGURES});
+    EXPECT_EQ(Sparkling(PageId(4) + 20), 0);
+    TapEach({PageId(4) + FIGURES + 1, PageId(4) + FIGURES + 2});
+    EXPECT_GT(Sparkling(PageId(4) + 20), 0);
+
+    // The kite, pulled up into the sky, stays there.
+    TurnThePage(PageId(5));
+    ListenToThePage(PageId(5));
+    const int kite = PageId(5) + FIGURES + 1;
+    Drag(Screen(At(kite)), Screen({-4, 5, -1}), 20);
+    Run(1s);
+    EXPECT_LT(glm::distance(Vec2(At(kite)), Vec2(-4, 5)), 1.5f);
+
+    // The movie plays to its end.
+    TurnThePage(PageId(6));
+    auto& movie = ActionOfPage<Actions::VideoAction>(PageId(6) + ACTIONS);
+    EXPECT_TRUE(RunUntil([&] { return movie.isActive; }, 5s));
+    EXPECT_TRUE(RunUntil([&] { return !movie.isActive; }, 15s)) << "the movie ended";
+
+    // Every star lit lights the sky.
+    TurnThePage(PageId(7));
+    ListenToThePage(PageId(7));
+    for (int star = 0; star < 5; ++star) {
+        EXPECT_EQ(Sparkling(PageId(7) + 20), 0) << star << " stars lit";
+        TapEach({PageId(7) + FIGURES + 3 + star});
+        EXPECT_GT(player->project->FindNode(PageId(7) + FIGURES + 3 + star)->Object().LocalScale().x, 1.4f);
+    }
+    EXPECT_GT(Sparkling(PageId(7) + 20), 0);
+
+    // The English ending, whose letters grow at a tap.
+    TurnThePage(PageId(PAGE_COUNT));
+    const int box = PageId(PAGE_COUNT) + 20;
+    auto& afterword = dynamic_cast<Components::UITextComponent&>(*player->project->FindNode(box)->meshComponent);
+    const int size = afterword.fontSize;
+    TapNode(box + 2);
+    Run(0.5s);
+    EXPECT_GT(afterword.customFontSize, size);
+    TapNode(BUTTONS + 3);
+    Run(2s);
+    EXPECT_EQ(Current(), PageId(PAGE_COUNT)) << "the Russian ending is not in an English book";
+}
+
+TEST_F(StorybookJourneyTest, AChildReadsAloneAndThenInRussian) {
+    TapNode(BUTTONS + 4);
+    Settle();
+    TapNode(MENU + 8);  // read myself
+    Settle();
+    ASSERT_EQ(Current(), PageId(0));
+    EXPECT_TRUE(player->readMyself);
+    EXPECT_FALSE(player->audioManager->Get("narration")) << "no voice reads the words";
+    Run(10s);
+    TurnThePage(PageId(1));
+
+    // The other language reopens the book at its first page, with the Russian menu.
+    TapNode(BUTTONS + 4);
+    Settle();
+    TapNode(MENU + 9);
+    ASSERT_TRUE(RunUntil([this] { return player->locale == "ru" && player->Loaded() && !player->busy; }, PATIENCE));
+    Settle();
+    EXPECT_EQ(Current(), PageId(0));
+    TapNode(BUTTONS + 2);
+    Run(2s);
+    EXPECT_EQ(Current(), PageId(0)) << "nothing comes before the first page";
+    TapNode(BUTTONS + 4);
+    Settle();
+    EXPECT_EQ(Current(), MENU_RU);
+}
+
+}  // namespace
