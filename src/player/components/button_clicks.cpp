@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "foundation/scene/scenelet_extensions.h"
+#include "player/actions/touch/swipe_action.h"
 #include "player/audio/audio_manager.h"
 #include "player/components/button_component.h"
 #include "player/components/text/ui_text_component.h"
@@ -131,7 +132,9 @@ void ButtonComponent::PerformRole() {
         case Type::UITextCollapse:
         case Type::UITextSizePlus:
         case Type::UITextSizeMinus: ClickTextBox(); break;
-        // Panels take their own taps on this object; the other roles act on what is not part of the player yet.
+        case Type::SwipeLeft: ClickSwipe(Actions::SwipeAction::Direction::Left); break;
+        case Type::SwipeRight: ClickSwipe(Actions::SwipeAction::Direction::Right); break;
+        // A drawer or toggle panel on this object takes its own taps.
         default: break;
     }
 }
@@ -145,6 +148,16 @@ void ButtonComponent::ClickTextBox() {
         case Type::UITextCollapse: box->SetIsExpanded(false); break;
         case Type::UITextSizePlus: box->IncreaseTextSize(); break;
         default: box->DecreaseTextSize(); break;
+    }
+}
+
+// Stands in for the flick across the page that the page's armed swipe actions wait for.
+void ButtonComponent::ClickSwipe(Actions::SwipeAction::Direction direction) {
+    Scene* page = node->player->GetCurrentPage();
+    if (!page) return;
+    for (const std::unique_ptr<Actions::BaseAction>& action : page->allSceneActions) {
+        auto* swipe = dynamic_cast<Actions::SwipeAction*>(action.get());
+        if (swipe && swipe->IsActive()) swipe->Swipe(direction);
     }
 }
 

@@ -254,9 +254,11 @@ float MeshComponent::GetZ(const SceneObject& object) {
 
 int MeshComponent::VirtualRenderOrder() const {
     const int index = hierarchyIndexOverride != -1 ? hierarchyIndexOverride : hierarchyIndex;
-    const float nearness = 1 - std::clamp(GetZ(Object()) / Z_SPAN + 0.5f, 0.0f, 1.0f);
-    const float order = static_cast<float>(renderOrder) + static_cast<float>(shiftSortingOrder) + nearness;
-    // Book data can push the order to the end of the range, where adding the index would overflow.
+    // The next render order, less how far back the node lies; summed in this order to keep every book's ranks, and
+    // in 64 bits, since book data can push the order to the end of the range.
+    const float farness = std::clamp(GetZ(Object()) / Z_SPAN + 0.5f, 0.0f, 1.0f);
+    const float order = static_cast<float>(int64_t{renderOrder} + shiftSortingOrder + 1) - farness;
+    // Where adding the index would overflow, the sum stops at the end of the range.
     return ToInt(static_cast<double>(ToInt(order * static_cast<float>(RENDER_ORDER_STEP))) + index);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "foundation/values/data_error.h"
 #include "player/actions/base_action.h"
+#include "player/components/pages_panel/pages_panel_component.h"
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
 #include "player/store_binding.h"
@@ -126,6 +127,12 @@ void Project::UpdatePages() {
         if (scene && PassesPageTests(*scene)) pages.push_back(scene);
     }
     if (player && player->flipBook) player->flipBook->UpdatePages();
+    // A strip of thumbnails shows only the pages of this reading, and closes the gaps of the others.
+    if (player) {
+        for (auto* strip : player->Object().GetComponentsInChildren<Components::PagesPanelComponent>()) {
+            strip->updateRequired = true;
+        }
+    }
     if (player) player->UpdateHudState();
     if (player && player->state) {
         IntArray ids = IntArray::New(pages.size());

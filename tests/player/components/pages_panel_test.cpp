@@ -130,6 +130,14 @@ TEST_F(PagesStripTest, TappingAThumbnailOpensItsPage) {
     EXPECT_FALSE(Strip().items[0]->Active());
 }
 
+TEST_F(PagesStripTest, APageLeftOutOfTheReadingLeavesTheStripWithoutAGap) {
+    dynamic_cast<Scene&>(*player->project->FindElement(FIRST_PAGE + 10)).isEnabled = false;
+    player->project->UpdatePages();
+    Step();
+    EXPECT_FALSE(Strip().items[1]->Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(Strip().items[2]->Object().LocalPosition().x, 2.5f + THUMBNAIL_STEP);
+}
+
 TEST_F(PagesStripTest, AFlickAlongTheStripScrollsItAndTurnsNoPage) {
     const float before = Strip().scroller->LocalPosition().x;
     FlickLeft(Thumbnail(6));
