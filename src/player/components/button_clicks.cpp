@@ -42,6 +42,20 @@ Callback<> RestoreTouches(Callback<> then = nullptr) {
     });
 }
 
+// The button stands in for the child's flick across the page, for those who find a tap easier.
+void SwipePage(const Player& player, Actions::SwipeAction::Direction direction) {
+    const Scene* page = player.GetCurrentPage();
+    if (!page) return;
+    // A snapshot: a swipe's relations may change the page's actions while the others wait their turn.
+    std::vector<Ref<Actions::SwipeAction>> swipes;
+    for (const std::unique_ptr<Actions::BaseAction>& action : page->allSceneActions) {
+        if (auto* swipe = dynamic_cast<Actions::SwipeAction*>(action.get())) swipes.emplace_back(swipe);
+    }
+    for (const Ref<Actions::SwipeAction>& swipe : swipes) {
+        if (swipe && swipe->IsActive()) swipe->Swipe(direction);
+    }
+}
+
 }  // namespace
 
 void ButtonComponent::OnPointerDown(const Ui::PointerEvent&) {
@@ -124,6 +138,8 @@ void ButtonComponent::PerformRole() {
                 player.playerStoreBinding->OpenURL(url);
             }
             break;
+        case Type::SwipeLeft: SwipePage(player, Actions::SwipeAction::Direction::Left); break;
+        case Type::SwipeRight: SwipePage(player, Actions::SwipeAction::Direction::Right); break;
         case Type::PopupComplete: player.HidePopup(nullptr, true); break;
         case Type::PopupClose: player.HidePopup(nullptr, false); break;
         case Type::Rate: ClickRate(); break;

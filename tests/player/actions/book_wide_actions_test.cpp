@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "book_action_test.h"
+#include "engine/ui/graphics/text.h"
 #include "player/actions/change_locale_action.h"
 #include "player/actions/scene/hint_action.h"
 #include "support/ui.h"
@@ -22,7 +23,10 @@ protected:
             Page(PAGE_1, FIRST)
                 .Add(Probed(BookBuilder::Action("Scenario", SCENARIO).Set("objects", List{PAGE_1, PAGE_3}), {"Start"}))
                 .Add(Probed(BookBuilder::Action("ChangeLanguage", LANGUAGE).Set("locale", "de"), {"Start", "Complete"}))
-                .Add(Probed(BookBuilder::Action("ToolTip", TOOLTIP).Set("text", "A sleepy owl").Time(1),
+                .Add(Probed(BookBuilder::Action("ToolTip", TOOLTIP)
+                                .Set("text", "A sleepy owl")
+                                .Set("color", Color32{250, 240, 10, 128})
+                                .Time(1),
                             {"Start", "Complete"}))));
         book.Add(Page(PAGE_2, SECOND)).Add(Page(PAGE_3, THIRD));
         Open(std::move(book));
@@ -60,6 +64,9 @@ TEST_F(BookWideActionsTest, ATooltipShowsItsTextForItsTimeThenCompletes) {
     Run(0.5s);
     EXPECT_EQ(Fired(), Strings{"4:Start"});
     EXPECT_TRUE(Shown("A sleepy owl"));
+    EXPECT_EQ(Color32(ActionById<BookPlayer::Actions::HintAction>(TOOLTIP).hint->text->GetColor()),
+              (Color32{250, 240, 10, 128}))
+        << "a hint keeps the opacity of its colour";
     Run(0.6s);
     EXPECT_EQ(Fired(), Strings{"4:Complete"});
     EXPECT_TRUE(RunUntil([] { return !Shown("A sleepy owl"); }, 2s));

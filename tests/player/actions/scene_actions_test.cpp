@@ -1,4 +1,6 @@
 #include "book_action_test.h"
+#include "engine/render/camera.h"
+#include "player/components/camera_component.h"
 #include "player/store_binding.h"
 
 namespace {
@@ -127,6 +129,31 @@ TEST_F(SceneActionsTest, APopupTellsItsOpenerWhetherItWasFinishedOrClosed) {
     Settle();
     EXPECT_EQ(ShownId(), PAGE_1);
     EXPECT_EQ(Fired(), (Strings{"7:Start", "7:Stop", "7:Stop", "7:Close"}));
+}
+
+TEST_F(BookActionTest, TheHudsSwipeButtonSwipesTheArmedSwipeActionsOfThePage) {
+    constexpr int ARMED = 11, UNARMED = 12, SWIPE_RIGHT = 61;
+    Book book("swipe-button-book");
+    book.Add(WithProbes(Page(PAGE_1, FIRST)
+                            .Add(Probed(BookBuilder::Action("Swipe", ARMED).Set("autostart", true), {"Right", "Left"}))
+                            .Add(Probed(BookBuilder::Action("Swipe", UNARMED), {"Right"}))));
+    book.Add(BookBuilder::Scene("HUD", "hud", HUD_SCENE)
+                 .Add(Node("Camera", HUD_SCENE + 1).At({0, 0, -10}).Component("camera", BookBuilder::Camera(FIRST)))
+                 .Add(Node("Swipe", SWIPE_RIGHT)
+                          .At({0, 0, -1})
+                          .RenderOrder(1)
+                          .Component("button", BookBuilder::Button("SWIPE_RIGHT", "face", "face", {4, 4}))));
+    book.AddPicture("face", BookBuilder::Picture(8, 8, SECOND));
+    Open(std::move(book));
+    const BookPlayer::Node& button = NodeById(SWIPE_RIGHT);
+    const Vec2 onButton(button.scene->sceneCamera->renderCamera->WorldToScreenPoint(button.Object().Position()));
+    Tap(onButton);
+    Step();
+    EXPECT_EQ(Fired(), Strings{"11:Right"});
+    // The swipe disarmed the action that took it.
+    Tap(onButton);
+    Step();
+    EXPECT_EQ(Fired(), Strings{});
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ void TransformAction::Start() {
     playing = true;
     const int thisRun = ++run;
     BaseAction::Start();
+    // A run whose last tween was cut short by another mover may have left the others going.
+    for (const Tween::Handle& tween : std::vector(tweens)) tween.Stop();
     DropTweens();
     SetupTweens();
     Tween::Base* last = nullptr;

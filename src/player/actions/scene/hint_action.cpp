@@ -15,7 +15,8 @@ void HintAction::Initialize() {
     size = static_cast<int>(data.GetFloat("size", 20));
     width = static_cast<int>(data.GetFloat("width"));
     height = static_cast<int>(data.GetFloat("height"));
-    color = data.GetColor32("color", Colors::WHITE);
+    // Unlike most colours of a book, a hint keeps the opacity that its record gives.
+    color = data.Get<Color32>("color", Colors::WHITE);
     hasBorder = data.Get<bool>("has_border", false);
     if (data.Get("position", "") == "bottom") position = Hint::Position::Bottom;
     ChooseHint();
