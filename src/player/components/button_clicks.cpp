@@ -148,8 +148,6 @@ void ButtonComponent::PerformRole() {
         case Type::UITextCollapse:
         case Type::UITextSizePlus:
         case Type::UITextSizeMinus: ClickTextBox(); break;
-        case Type::SwipeLeft: ClickSwipe(Actions::SwipeAction::Direction::Left); break;
-        case Type::SwipeRight: ClickSwipe(Actions::SwipeAction::Direction::Right); break;
         // A drawer or toggle panel on this object takes its own taps.
         default: break;
     }
@@ -164,16 +162,6 @@ void ButtonComponent::ClickTextBox() {
         case Type::UITextCollapse: box->SetIsExpanded(false); break;
         case Type::UITextSizePlus: box->IncreaseTextSize(); break;
         default: box->DecreaseTextSize(); break;
-    }
-}
-
-// Stands in for the flick across the page that the page's armed swipe actions wait for.
-void ButtonComponent::ClickSwipe(Actions::SwipeAction::Direction direction) {
-    Scene* page = node->player->GetCurrentPage();
-    if (!page) return;
-    for (const std::unique_ptr<Actions::BaseAction>& action : page->allSceneActions) {
-        auto* swipe = dynamic_cast<Actions::SwipeAction*>(action.get());
-        if (swipe && swipe->IsActive()) swipe->Swipe(direction);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/ui/events/pointer_handlers.h"
-#include "player/actions/touch/swipe_action.h"
 #include "player/components/mesh_component.h"
 #include "player/input/screen_orientation_manager.h"
 
@@ -117,7 +116,6 @@ private:
     void PlayClickSound();
     void ClickContents();
     void ClickTextBox();
-    void ClickSwipe(Actions::SwipeAction::Direction direction);
     void ClickSettings();
     void ClickReadingMode(bool readMyself);
     void ClickRate();
