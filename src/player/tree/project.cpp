@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "foundation/values/data_error.h"
 #include "player/actions/base_action.h"
+#include "player/components/pages_panel/pages_panel_component.h"
 #include "player/player.h"
 #include "player/resources/assets_manager.h"
 #include "player/store_binding.h"
@@ -126,7 +127,13 @@ void Project::UpdatePages() {
         if (scene && PassesPageTests(*scene)) pages.push_back(scene);
     }
     if (player && player->flipBook) player->flipBook->UpdatePages();
-    if (player) player->UpdateHudState();
+    // A strip of thumbnails on screen lays itself out again for the new list.
+    if (player) {
+        for (auto* panel : player->Object().GetComponentsInChildren<Components::PagesPanelComponent>()) {
+            panel->updateRequired = true;
+        }
+        player->UpdateHudState();
+    }
     if (player && player->state) {
         IntArray ids = IntArray::New(pages.size());
         for (const Ref<Scene>& page : pages) ids.Add(page->id);
