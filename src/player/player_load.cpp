@@ -54,7 +54,9 @@ void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
     }
     bool offered = false;
     if (const Value& locales = table["locales"]; locales.Is<List>()) {
-        for (const Value& each : locales.As<List>()) offered = offered || each.Text() == locale;
+        for (const Value& each : locales.As<List>()) {
+            offered = offered || (each.Is<std::string_view>() && each.Text() == locale);
+        }
     }
     if (!offered) locale = "default";
     builtTime = table.Get<DateTime>("built_at", DateTime());
@@ -167,6 +169,11 @@ void Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
                 scene->isEnabled = std::ranges::find(ids, scene->id) != ids.end();
             }
             project->UpdatePages();
+            // A saved list that names no page of this book (one made before the book was updated) is dropped.
+            if (project->pages.empty()) {
+                for (const Ref<Scene>& scene : project->scenes) scene->isEnabled = true;
+                project->UpdatePages();
+            }
         }
         // A page beyond the list (the list may have shrunk) opens the first page rather than nothing at all.
         if (index >= static_cast<int>(project->pages.size())) index = 0;

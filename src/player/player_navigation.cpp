@@ -64,8 +64,8 @@ void Player::ReloadInLanguage(Scene& target, Callback<> onComplete) {
     busy = true;
     const Ref<SceneSwitchEffects::ScreenFadeEffect> effect = &fade;
     const Callback<> reopened = Bind(this, [this, effect, onComplete] {
-        busy = true;
         if (!effect) return onComplete();
+        busy = true;
         effect->PostProcess(Bind(this, [this, onComplete] {
             busy = false;
             onComplete();

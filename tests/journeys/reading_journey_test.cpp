@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/scenes.h"
 #include "journeys/journey_test.h"
+#include "player/store_binding.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -79,9 +80,15 @@ TEST_F(ReadingJourneyTest, AChildReadsTheBookThroughAndComesBackToIt) {
     EXPECT_THAT(Middle(), IsColor(MORNING_SKY));
     EXPECT_GT(CountPixels(SUN), 0) << "the page's picture did not arrive";
     EXPECT_FALSE(player->project->FindNode(PREVIOUS)->visible);
+    ASSERT_TRUE(player->playerStoreBinding) << "the book has no way to its host";
+    std::vector<int> reported;
+    Tracked host;
+    player->playerStoreBinding->onOpenScene.Add(
+        Bind(&host, [&](const std::string&, int page, int) { reported.push_back(page); }));
 
     const Turn curl = TurnBy(NEXT, MORNING_SKY, NOON_SKY);
     EXPECT_EQ(Current(), NOON);
+    EXPECT_EQ(reported, std::vector<int>{1}) << "the host hears of every page shown";
     EXPECT_TRUE(curl.bothShown) << "the page did not curl";
     EXPECT_THAT(Middle(), IsColor(NOON_SKY));
     EXPECT_TRUE(player->project->FindNode(PREVIOUS)->visible);

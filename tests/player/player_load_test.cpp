@@ -171,6 +171,8 @@ TEST_F(PlayerLoadTest, TheStartPageIsTakenFromAReadingStateOfTheSameBookOnly) {
         {"a name of no page", Table{{"uuid", "pages"}, {"current-page-index", 2}, {"current-page-name", "Menu"}}, 1},
         {"an index past the pages", Table{{"uuid", "pages"}, {"current-page-index", 7}}, 10},
         {"a saved page list", Table{{"uuid", "pages"}, {"current-page-index", 1}, {"pages", IntArray{10, 30}}}, 30},
+        {"a saved page list of no page", Table{{"uuid", "pages"}, {"current-page-index", 1}, {"pages", IntArray{99}}},
+         20},
     };
     for (const StartCase& start : cases) {
         SCOPED_TRACE(start.name);

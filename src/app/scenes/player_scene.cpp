@@ -17,6 +17,7 @@
 #include "player/player.h"
 #include "player/render/layers.h"
 #include "player/render/material_pool.h"
+#include "player/store_binding.h"
 #include "player/transitions/screen_flip.h"
 #include "player/transitions/screen_flip_template.h"
 
@@ -120,6 +121,10 @@ void Wire(SceneObject& object) {
         player.fonts.emplace_back(std::shared_ptr<Font>(), const_cast<Font*>(font));
     }
     player.materialPool = object.AddComponent<MaterialPool>();
+    // The one way from the book to its host, which fills in the handlers when it starts.
+    auto& binding = object.AddComponent<PlayerStoreBinding>();
+    binding.player = player;
+    player.playerStoreBinding = binding;
     player.hud = AddHud(object, "HUD", HUD_ORDER);
     player.popupHud = AddHud(object, "PopupHUD", POPUP_HUD_ORDER);
     player.fullScreenPopupHud = AddHud(object, "FullScreenPopupHUD", FULL_SCREEN_POPUP_HUD_ORDER);

@@ -79,8 +79,10 @@ Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallba
         if (entry.bundle) {
             batch.members.emplace_back(&entry);
             target = entry.bundle->resource.Get();
-            if (!target || target->loading || target->loaded) continue;
         }
+        // A bundle already open, or being opened, serves the member later. A file that stalled, or whose reply
+        // held nothing, stays loaded with nothing in it and is not asked for again.
+        if (!target || target->loading || target->loaded) continue;
         StartEntry(*target, batch);
         if (!Still(start)) co_return;
     }
@@ -101,8 +103,6 @@ Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallba
         if (Resource* member = each.Get()) OpenMember(*member);
         if (!Still(start)) co_return;
     }
-    // An entry given up after errors is asked for again by the next batch that names it.
-    for (const Resource* entry : batch.givenUp) const_cast<Resource*>(entry)->loaded = entry->HoldsContent();
     loading = false;
     onComplete();
 }

@@ -125,9 +125,10 @@ void BaseBehaviour::SetLocalRotation(Vec3 value) {
     localRotation = value;
     const Vec3 converted = QuaternionExtensions::ThreeJs2VexelEuler(value, QuaternionExtensions::RotSeq::xyz);
     if (IsFinite(converted)) return Object().SetLocalEuler(converted);
-    // The transform keeps its previous rotation.
+    // The transform keeps its previous rotation; the store hears which element of which page it was.
     if (PlayerStoreBinding* binding = PlayerStoreBinding::Instance()) {
-        binding->OnCatchError(fmt::format("Cannot convert the rotation of {}", Path()), {});
+        const auto name = [](const Component* element) { return element ? element->Object().Name() : std::string(); };
+        binding->OnCatchError(fmt::format("{} / {} / {}", name(project), name(scene), Object().Name()), {});
     }
 }
 

@@ -127,13 +127,13 @@ void Project::UpdatePages() {
         if (scene && PassesPageTests(*scene)) pages.push_back(scene);
     }
     if (player && player->flipBook) player->flipBook->UpdatePages();
-    // A strip of thumbnails shows only the pages of this reading, and closes the gaps of the others.
+    // A strip of thumbnails on screen lays itself out again for the new list.
     if (player) {
-        for (auto* strip : player->Object().GetComponentsInChildren<Components::PagesPanelComponent>()) {
-            strip->updateRequired = true;
+        for (auto* panel : player->Object().GetComponentsInChildren<Components::PagesPanelComponent>()) {
+            panel->updateRequired = true;
         }
+        player->UpdateHudState();
     }
-    if (player) player->UpdateHudState();
     if (player && player->state) {
         IntArray ids = IntArray::New(pages.size());
         for (const Ref<Scene>& page : pages) ids.Add(page->id);

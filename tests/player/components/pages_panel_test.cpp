@@ -46,7 +46,7 @@ TEST_F(PagesPanelTest, PagesWithPicturesGetThumbnailsSideBySide) {
 
     // A page hidden in this reading leaves no gap.
     dynamic_cast<Scene*>(project->FindElement(4))->isEnabled = false;
-    panel.updateRequired = true;
+    project->UpdatePages();
     Step();
     EXPECT_THAT(Places(panel), testing::ElementsAre(2.5f, 7));
 }

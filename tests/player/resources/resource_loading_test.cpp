@@ -102,6 +102,39 @@ TEST_F(ResourceLoadingTest, ABatchKeepsFiveRequestsInFlightAndGivesUpOnAFileThat
     EXPECT_FALSE(manager->Loading());
 }
 
+TEST_F(ResourceLoadingTest, AFileThatStallsIsRetriedAndThenNotAskedForAgain) {
+    book.AddPicture("slow", Square({1, 1, 1, 255}));
+    book.Write(folder.Path());
+    TestServer server;
+    std::atomic<int> asked = 0;
+    server.Routes().Get("/book/slow.png", [&](const httplib::Request&, httplib::Response&) {
+        ++asked;
+        server.Stall();
+    });
+    const Bytes data = Files::Read(folder.Path("out.data"));
+    server.Serve("/book/out.data", std::string(data.begin(), data.end()));
+    ASSERT_TRUE(Read(server.Url("/book")));
+    auto slow = Watch(Page(0), "slow");
+    bool done = false;
+    manager->Load(&Page(0), Unowned([&] { done = true; }));
+    // Each wait without progress is over ten seconds long.
+    for (int frame = 0; frame < 400 && !done; ++frame) StepBy(0.25s);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Logged("Retry downloading: "), 4);
+    EXPECT_TRUE(slow->textures.empty());
+    EXPECT_TRUE(Entry("slow").loaded);
+    EXPECT_EQ(Entry("slow").referenceCount, 0);
+
+    Step(5);
+    const int before = asked;
+    done = false;
+    manager->Load(&Page(0), Unowned([&] { done = true; }));
+    Step(5);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(asked, before);
+    server.Resume();
+}
+
 TEST_F(ResourceLoadingTest, AWebpPictureLoadsAndOneThatIsNoPictureIsGivenUp) {
     book.AddPicture("dusk", Square({250, 150, 90, 255}, 8), ImageFormat::Webp).AddFile("broken.webp", Bytes{1, 2, 3});
     ASSERT_TRUE(Open());
