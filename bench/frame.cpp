@@ -1,0 +1,50 @@
+// frame: the whole frame of a page of 300 moving sprites of 128 pixels over a background at 1280 x 720, against a
+// bare loop that draws the same quads with the same changes of picture.
+#include <fmt/core.h>
+
+#include "bare_gl.h"
+#include "bench_app.h"
+#include "books.h"
+#include "engine/core/services.h"
+#include "engine/render/render_system.h"
+#include "measure.h"
+#include "row.h"
+
+namespace {
+
+constexpr int SPRITES = 300, WARM_UP = 60, FRAMES = 180;
+constexpr float SPRITE_PIXELS = 128;
+
+double Ours(int textures) {
+    BenchPlayer app;
+    app.Open(BenchBooks::Write(BenchBooks::SpritesBook(SPRITES, textures), app.home));
+    app.Settle();
+    for (int i = 0; i < WARM_UP; ++i) app.Frame();
+    std::vector<double> times;
+    for (int i = 0; i < FRAMES; ++i) times.push_back(app.Frame());
+    const DrawStatistics& drawn = Service<RenderSystem>().Statistics();
+    fmt::print(stderr, "{} draws, {} triangles, {} picture changes, {} uniform changes, {} state changes\n",
+               drawn.drawCalls, drawn.triangles, drawn.textureChanges, drawn.uniformChanges, drawn.stateChanges);
+    Check(drawn.triangles >= 2 * (SPRITES + 1), "the page did not draw every sprite");
+    return Measure::Median(times) * 1e3;
+}
+
+double Reference(int textures) {
+    const ScratchFolder scratch;
+    const std::string folder = BenchBooks::Write(BenchBooks::SpritesBook(SPRITES, textures), scratch.path);
+    BareScene scene{.background = folder + "/background.png", .sprites = SPRITES, .spritePixels = SPRITE_PIXELS};
+    for (int k = 0; k < textures; ++k) scene.pictures.push_back(fmt::format("{}/sprite-{}.png", folder, k));
+    return BareFrameTime(scene, FRAMES) * 1e3;
+}
+
+Row FrameRow(int textures) {
+    return RatioRow(
+        fmt::format("frame 300 sprites, {} tex", textures), "ms", [=] { return Ours(textures); },
+        [=] { return Reference(textures); }, 1.15);
+}
+
+}  // namespace
+
+std::vector<Row> FrameRows() {
+    return {FrameRow(1), FrameRow(30)};
+}
