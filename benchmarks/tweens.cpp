@@ -1,8 +1,8 @@
 // tweens: one step of 10,000 value tweens that each call back with their value, against tweeny doing the same.
-#include <tweeny/tweeny.h>
-
+// clang-format off
 #include <cstdint>  // which tweeny uses without including it
-
+#include <tweeny/tweeny.h>
+// clang-format on
 #include "bench_app.h"
 #include "measure.h"
 #include "row.h"
