@@ -1,10 +1,12 @@
 // page load: the pictures of a page, 24 of 1024 x 1024 pixels in PNG and WebP, loaded by a page change while frames
-// run at 60 a second, against decoding the same files one after another with libpng and libwebp.
+// run at 60 a second, against decoding the same files one after another with libpng and libwebp. The time runs from
+// the frame in which the load begins, after the old page has faded out, to the frame in which the last picture is in.
 #include <fmt/core.h>
 #include <png.h>
 #include <webp/decode.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "bench_app.h"
@@ -34,15 +36,18 @@ double Ours() {
     app.Open(folder);
     app.Settle();
     const BookPlayer::AssetsManager& assets = *app.player->assetsManager;
-    const double start = Measure::Now();
+    const double first = Measure::Now();
+    std::optional<double> start;
     app.player->SwitchToPage(PICTURE_PAGE);
     for (int frame = 0; !AllLoaded(assets); ++frame) {
         Check(frame < MOST_FRAMES, "the page's pictures did not load");
-        const double due = start + (frame + 1) * BenchApp::FRAME;
+        const double began = Measure::Now(), due = first + (frame + 1) * BenchApp::FRAME;
         app.Frame();
+        if (!start && assets.Loading()) start = began;
         std::this_thread::sleep_for(std::chrono::duration<double>(due - Measure::Now()));
     }
-    return (Measure::Now() - start) * 1e3;
+    Check(start.has_value(), "the pictures were loaded before the page change");
+    return (Measure::Now() - *start) * 1e3;
 }
 
 /// Decodes into RGBA pixels, as the loader does, and gives the pixel count.
