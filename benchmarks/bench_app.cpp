@@ -5,15 +5,21 @@
 
 #include <filesystem>
 
+#include "app/configuration.h"
+#include "app/identity.h"
 #include "app/scenes/player_scene.h"
+#include "app/scenes/register_scenes.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/random.h"
 #include "engine/platform/desktop/desktop_platform.h"
 #include "engine/platform/secret_store.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "measure.h"
 #include "player/player.h"
 #include "row.h"
+#include "samples/server/content_server.h"
+#include "store/book_store.h"
 
 ScratchFolder::ScratchFolder() {
     char pattern[] = "/tmp/picturebook-bench-XXXXXX";
@@ -25,11 +31,12 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path);
 }
 
-BenchApp::BenchApp(IntVec2 size) {
+BenchApp::BenchApp(IntVec2 size, const std::string& streamingAssets) {
     application.emplace(WindowOptions{.title = "Bench", .size = size, .offscreen = true});
-    const PlatformFolders folders = DesktopPlatform::FoldersFor("picturebook", home);
+    PlatformFolders folders = DesktopPlatform::FoldersFor(Identity::COMMAND, home);
+    folders.streamingAssets = streamingAssets;
     Services::Provide<Platform>(std::make_unique<DesktopPlatform>(
-        DesktopOptions{folders, "com.example.picturebook", "1.0", true}, std::make_shared<MemorySecrets>()));
+        DesktopOptions{folders, Identity::IDENTIFIER, Identity::VERSION, true}, std::make_shared<MemorySecrets>()));
     Services::Provide(std::make_unique<AudioDevice>(AudioDevice::Output::Silent));
     Random::Seed(1);
 }
@@ -81,6 +88,34 @@ void BenchPlayer::TurnTo(int page) {
 
 void BenchPlayer::Settle() {
     RunUntil([&] { return !player->loading; }, "a scene change did not end");
+}
+
+struct BenchStore::Server {
+    explicit Server(const std::string& folder) : content(folder) {}
+    SampleServer::ContentServer content;
+};
+
+BenchStore::BenchStore(const std::string& siteFolder, const std::string& storeId, const std::string& streamingAssets)
+    : BenchApp({1280, 720}, streamingAssets), server(std::make_unique<Server>(siteFolder)) {
+    Configuration& configuration = Service<Configuration>();
+    configuration.contentUrl = server->content.Url();
+    configuration.storeId = storeId;
+    configuration.streamingAssets = streamingAssets;
+    RegisterScenes(Service<Scenes>());
+}
+
+// The server goes after the application, whose requests it may still be answering.
+BenchStore::~BenchStore() {
+    application.reset();
+}
+
+void BenchStore::Load(const std::string& scene) {
+    Check(Service<Scenes>().Load(scene), "no scene " + scene);
+}
+
+bool BenchStore::Usable() {
+    const Ref<BookStore::BookStore> hub = BookStore::BookStore::Instance();
+    return hub && hub->data && !hub->isLoadingScreenVisible();
 }
 
 void FinishDrawing() {

@@ -26,7 +26,8 @@ class BenchApp {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    explicit BenchApp(IntVec2 size = {1280, 720});
+    /// `streamingAssets` is the folder of the books that ship with the application.
+    explicit BenchApp(IntVec2 size = {1280, 720}, const std::string& streamingAssets = {});
     BenchApp(const BenchApp&) = delete;
     BenchApp& operator=(const BenchApp&) = delete;
     virtual ~BenchApp();
@@ -58,6 +59,22 @@ public:
     void Settle();
 
     BookPlayer::Player* player = nullptr;
+};
+
+/// The application's store against a content server of ours on loopback that serves `siteFolder`, the whole program
+/// as its main function makes it but for the window.
+class BenchStore : public BenchApp {
+public:
+    BenchStore(const std::string& siteFolder, const std::string& storeId, const std::string& streamingAssets = {});
+    ~BenchStore() override;
+
+    /// Loads a scene of the program: "startup" goes through the gate to the store, "store" is the store at once.
+    void Load(const std::string& scene);
+    /// The shelf has its catalogue and no splash or loading screen stands over it.
+    static bool Usable();
+
+    struct Server;
+    std::unique_ptr<Server> server;
 };
 
 /// Waits until the graphics device has drawn everything asked of it.

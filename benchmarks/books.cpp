@@ -1,7 +1,9 @@
 #include "books.h"
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "bench_app.h"
 #include "row.h"
 
 namespace BenchBooks {
@@ -9,6 +11,7 @@ namespace {
 
 using namespace BookBuilder;
 
+constexpr const char* CACHE_VARIABLE = "PICTUREBOOK_BENCH_CACHE";
 constexpr float PAGE_HEIGHT = 29.0f, PAGE_WIDTH = PAGE_HEIGHT * 16 / 9;
 constexpr int GROUP = 10;
 constexpr int PICTURE_SIZE = 1024, SPRITE_PIXELS = 128;
@@ -151,10 +154,26 @@ std::string SampleStorybook() {
     return largest;
 }
 
-std::string Write(const Book& book, const std::string& parent) {
-    const std::string folder = parent + "/" + book.ToTable().Get("uuid", "book");
-    book.Write(folder);
+std::string Cached(const std::string& name, const std::function<void(const std::string& folder)>& write) {
+    namespace fs = std::filesystem;
+    static const ScratchFolder scratch;
+    const char* shared = std::getenv(CACHE_VARIABLE);
+    const fs::path folder = fs::path(shared ? shared : scratch.path) / name;
+    if (fs::exists(folder)) return folder;
+    // Written aside and then renamed, so that a run that stops halfway leaves no half folder for the next.
+    const fs::path part = folder.string() + ".part";
+    fs::remove_all(part);
+    write(part);
+    fs::rename(part, folder);
     return folder;
+}
+
+std::string CachedBook(const std::string& name, const std::function<Book()>& make) {
+    return Cached(name, [&](const std::string& folder) { make().Write(folder); });
+}
+
+void ShareCache(const std::string& folder) {
+    setenv(CACHE_VARIABLE, folder.c_str(), 1);
 }
 
 }  // namespace BenchBooks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "builder/book.h"
@@ -25,7 +26,13 @@ std::string SampleStorybook();
 /// The built sample library, beside this program.
 std::string SampleLibrary();
 
-/// Writes `book` into a folder under `parent` named for its uuid, and returns the folder.
-std::string Write(const BookBuilder::Book& book, const std::string& parent);
+/// The folder under the runs' shared cache (a scratch folder of the process when there is none) that `write` fills
+/// the first time that `name` is asked for. The rows' books take long to write and are the same in every run.
+std::string Cached(const std::string& name, const std::function<void(const std::string& folder)>& write);
+/// The folder of the book that `make` makes, written under `name` in the cache.
+std::string CachedBook(const std::string& name, const std::function<BookBuilder::Book()>& make);
+
+/// Names the shared cache for this process and the runs it starts.
+void ShareCache(const std::string& folder);
 
 }  // namespace BenchBooks

@@ -15,9 +15,14 @@ namespace {
 constexpr int SPRITES = 300, WARM_UP = 60, FRAMES = 180;
 constexpr float SPRITE_PIXELS = 128;
 
+std::string SpritesFolder(int textures) {
+    return BenchBooks::CachedBook(fmt::format("sprites-{}", textures),
+                                  [=] { return BenchBooks::SpritesBook(SPRITES, textures); });
+}
+
 double Ours(int textures) {
     BenchPlayer app;
-    app.Open(BenchBooks::Write(BenchBooks::SpritesBook(SPRITES, textures), app.home));
+    app.Open(SpritesFolder(textures));
     app.Settle();
     for (int i = 0; i < WARM_UP; ++i) app.Frame();
     std::vector<double> times;
@@ -30,8 +35,7 @@ double Ours(int textures) {
 }
 
 double Reference(int textures) {
-    const ScratchFolder scratch;
-    const std::string folder = BenchBooks::Write(BenchBooks::SpritesBook(SPRITES, textures), scratch.path);
+    const std::string folder = SpritesFolder(textures);
     BareScene scene{.background = folder + "/background.png", .sprites = SPRITES, .spritePixels = SPRITE_PIXELS};
     for (int k = 0; k < textures; ++k) scene.pictures.push_back(fmt::format("{}/sprite-{}.png", folder, k));
     return BareFrameTime(scene, FRAMES) * 1e3;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_app.h"
+#include "books.h"
 #include "measure.h"
 #include "row.h"
 
@@ -24,8 +26,8 @@ constexpr int EXIT_MISSED = 1, EXIT_WRONG = 3;
 
 std::vector<Row> AllRows() {
     std::vector<Row> rows;
-    for (auto make : {DecodeRows, TweenRows, FrameRows, GrowthRows, PageLoadRows, HitchRows, DownloadRows, StartRows,
-                      SteadyRows, MemoryRows}) {
+    for (auto make : {DecodeRows, TweenRows, FrameRows, GrowthRows, ShelfGrowthRows, PageLoadRows, HitchRows,
+                      DownloadRows, StartRows, SteadyRows, ShelfSteadyRows, MemoryRows}) {
         for (Row& row : make()) rows.push_back(std::move(row));
     }
     return rows;
@@ -129,6 +131,8 @@ Row RatioRow(std::string name, std::string unit, Row::Side ours, Row::Side refer
 int main(int count, char** arguments) try {
     if (count == 4 && std::string(arguments[1]) == "--side") return RunSide(arguments[2], std::stoul(arguments[3]));
     const std::vector<Row> rows = AllRows();
+    const ScratchFolder cache;
+    BenchBooks::ShareCache(cache.path);
     fmt::print("{:<28} {:>10} {:>10} {:<5} {:>6}  {:<34} {}\n", "row", "ours", "reference", "unit", "ratio", "bound",
                "");
     bool allMet = true;

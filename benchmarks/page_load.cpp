@@ -32,7 +32,7 @@ bool AllLoaded(const BookPlayer::AssetsManager& assets) {
 
 double Ours() {
     BenchPlayer app;
-    const std::string folder = BenchBooks::Write(BenchBooks::PicturesBook(PICTURES), app.home);
+    const std::string folder = BenchBooks::CachedBook("pictures", [] { return BenchBooks::PicturesBook(PICTURES); });
     app.Open(folder);
     app.Settle();
     const BookPlayer::AssetsManager& assets = *app.player->assetsManager;
@@ -69,8 +69,7 @@ size_t DecodeWebp(const Bytes& file) {
 }
 
 double Reference() {
-    const ScratchFolder scratch;
-    const std::string folder = BenchBooks::Write(BenchBooks::PicturesBook(PICTURES), scratch.path);
+    const std::string folder = BenchBooks::CachedBook("pictures", [] { return BenchBooks::PicturesBook(PICTURES); });
     const double start = Measure::Now();
     size_t decoded = 0;
     for (int i = 0; i < PICTURES; ++i) {

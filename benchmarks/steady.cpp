@@ -30,7 +30,7 @@ double PerFrame(BenchApp& app, int frames, const std::function<bool()>& going = 
 
 double AnimatedPage() {
     BenchPlayer app;
-    app.Open(BenchBooks::Write(BenchBooks::SpritesBook(300, 30), app.home));
+    app.Open(BenchBooks::CachedBook("sprites-30", [] { return BenchBooks::SpritesBook(300, 30); }));
     app.Settle();
     for (int i = 0; i < WARM_UP; ++i) app.SettledFrame();
     return PerFrame(app, COUNTED);
@@ -38,7 +38,7 @@ double AnimatedPage() {
 
 double TurningPage() {
     BenchPlayer app;
-    app.Open(BenchBooks::Write(BenchBooks::ThreeDBook(3), app.home));
+    app.Open(BenchBooks::CachedBook("three-d", [] { return BenchBooks::ThreeDBook(3); }));
     FlipBook::Book& book = *app.player->flipBook;
     book.OpenCover();
     app.RunUntil([&] { return !book.processing; }, "the cover did not open");
