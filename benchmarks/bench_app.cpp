@@ -90,15 +90,10 @@ void BenchPlayer::Settle() {
     RunUntil([&] { return !player->loading; }, "a scene change did not end");
 }
 
-struct BenchStore::Server {
-    explicit Server(const std::string& folder) : content(folder) {}
-    SampleServer::ContentServer content;
-};
-
 BenchStore::BenchStore(const std::string& siteFolder, const std::string& storeId, const std::string& streamingAssets)
-    : BenchApp({1280, 720}, streamingAssets), server(std::make_unique<Server>(siteFolder)) {
+    : BenchApp({1280, 720}, streamingAssets), server(std::make_unique<SampleServer::ContentServer>(siteFolder)) {
     Configuration& configuration = Service<Configuration>();
-    configuration.contentUrl = server->content.Url();
+    configuration.contentUrl = server->Url();
     configuration.storeId = storeId;
     configuration.streamingAssets = streamingAssets;
     RegisterScenes(Service<Scenes>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,9 @@
 
 namespace BookPlayer {
 class Player;
+}
+namespace SampleServer {
+class ContentServer;
 }
 
 /// A folder of its own in the temporary folder, removed with everything in it when this goes.
@@ -73,8 +77,7 @@ public:
     /// The shelf has its catalogue and no splash or loading screen stands over it.
     static bool Usable();
 
-    struct Server;
-    std::unique_ptr<Server> server;
+    std::unique_ptr<SampleServer::ContentServer> server;
 };
 
 /// Waits until the graphics device has drawn everything asked of it.

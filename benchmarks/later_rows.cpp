@@ -1,4 +1,0 @@
-#include "row.h"
-std::vector<Row> DownloadRows() {
-    return {};
-}
