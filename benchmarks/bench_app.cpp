@@ -22,8 +22,8 @@
 #include "store/book_store.h"
 
 ScratchFolder::ScratchFolder() {
-    char pattern[] = "/tmp/picturebook-bench-XXXXXX";
-    Check(mkdtemp(pattern) != nullptr, "no temporary folder");
+    std::string pattern = std::filesystem::temp_directory_path() / "picturebook-bench-XXXXXX";
+    Check(mkdtemp(pattern.data()) != nullptr, "no temporary folder");
     path = pattern;
 }
 

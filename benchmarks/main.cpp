@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -52,7 +53,7 @@ int RunSide(const std::string& side, size_t index) {
 /// Runs one side in a child process and reads its figures: its own, and the reference's when the row takes both
 /// from one run. Nothing when it failed, whose reason goes to `failure`.
 std::optional<std::pair<double, double>> Spawn(const std::string& side, size_t index, std::string& failure) {
-    const std::string log = fmt::format("/tmp/picturebook-bench-{}.log", getpid());
+    const std::string log = std::filesystem::temp_directory_path() / fmt::format("picturebook-bench-{}.log", getpid());
     const std::string command = fmt::format("/proc/{}/exe --side {} {} 2>{}", getpid(), side, index, log);
     FILE* child = popen(command.c_str(), "r");
     char line[64] = "";
