@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int SPRITES = 300, WARM_UP = 60, FRAMES = 180;
+constexpr int SPRITES = 300, WARM_UP = 30, FRAMES = 90;
 constexpr float SPRITE_PIXELS = 128;
 
 std::string SpritesFolder(int textures) {
