@@ -50,6 +50,14 @@ int RunSide(const std::string& side, size_t index) {
     }
 }
 
+/// The machine's load over the last minute, which says how far to trust a row's figures.
+double LoadAverage() {
+    std::ifstream average("/proc/loadavg");
+    double load = 0;
+    average >> load;
+    return load;
+}
+
 /// Runs one side in a child process and reads its figures: its own, and the reference's when the row takes both
 /// from one run. Nothing when it failed, whose reason goes to `failure`.
 std::optional<std::pair<double, double>> Spawn(const std::string& side, size_t index, std::string& failure) {
@@ -92,7 +100,7 @@ bool MeasureRow(const Row& row, size_t index) {
         }
     }
     if (!failure.empty()) {
-        fmt::print("{:<28} FAILED: {}\n", row.name, failure);
+        fmt::print("{:<32} FAILED: {}\n", row.name, failure);
         return false;
     }
     const double mine = Measure::Median(ours), theirs = Measure::Median(reference);
@@ -100,8 +108,8 @@ bool MeasureRow(const Row& row, size_t index) {
     const bool compared = row.reference || row.both;
     const std::string referenceText = compared ? fmt::format("{:.3f}", theirs) : "-";
     const std::string ratio = compared && theirs > 0 ? fmt::format("{:.2f}", mine / theirs) : "-";
-    fmt::print("{:<28} {:>10.3f} {:>10} {:<5} {:>6}  {:<34} {}\n", row.name, mine, referenceText, row.unit, ratio,
-               row.bound, met ? "met" : "MISSED");
+    fmt::print("{:<32} {:>10.3f} {:>10} {:<5} {:>6}  {:<30} {:<6} {:>5.1f}\n", row.name, mine, referenceText, row.unit,
+               ratio, row.bound, met ? "met" : "MISSED", LoadAverage());
     std::fflush(stdout);
     return met;
 }
@@ -134,8 +142,8 @@ int main(int count, char** arguments) try {
     const std::vector<Row> rows = AllRows();
     const ScratchFolder cache;
     BenchBooks::ShareCache(cache.path);
-    fmt::print("{:<28} {:>10} {:>10} {:<5} {:>6}  {:<34} {}\n", "row", "ours", "reference", "unit", "ratio", "bound",
-               "");
+    fmt::print("{:<32} {:>10} {:>10} {:<5} {:>6}  {:<30} {:<6} {:>5}\n", "row", "ours", "reference", "unit", "ratio",
+               "bound", "", "load");
     bool allMet = true;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (Wanted(rows[i], count, arguments)) allMet &= MeasureRow(rows[i], i);
