@@ -2,6 +2,8 @@
 // bare loop that draws the same quads with the same changes of picture.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "bare_gl.h"
 #include "bench_app.h"
 #include "books.h"
@@ -24,13 +26,15 @@ double Ours(int textures) {
     BenchPlayer app;
     app.Open(SpritesFolder(textures));
     app.Settle();
-    for (int i = 0; i < WARM_UP; ++i) app.Frame();
-    std::vector<double> times;
-    for (int i = 0; i < FRAMES; ++i) times.push_back(app.Frame());
+    // Sprites that drift past the page's edge are not drawn, so every one must have been drawn in some frame.
+    int most = 0;
     const DrawStatistics& drawn = Service<RenderSystem>().Statistics();
+    for (int i = 0; i < WARM_UP; ++i) app.Frame(), most = std::max(most, drawn.triangles);
+    std::vector<double> times;
+    for (int i = 0; i < FRAMES; ++i) times.push_back(app.Frame()), most = std::max(most, drawn.triangles);
     fmt::print(stderr, "{} draws, {} triangles, {} picture changes, {} uniform changes, {} state changes\n",
                drawn.drawCalls, drawn.triangles, drawn.textureChanges, drawn.uniformChanges, drawn.stateChanges);
-    Check(drawn.triangles >= 2 * (SPRITES + 1), "the page did not draw every sprite");
+    Check(most >= 2 * (SPRITES + 1), "the page did not draw every sprite");
     return Measure::Median(times) * 1e3;
 }
 
