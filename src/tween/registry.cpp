@@ -5,6 +5,7 @@
 namespace Tween {
 
 Registry::Registry() {
+    tweens.reserve(FIRST_SLOTS);
     Service<FrameEvents>().onFirstUpdate.Add(Bind(this, &Registry::Walk));
 }
 

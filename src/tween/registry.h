@@ -28,6 +28,8 @@ public:
 
 private:
     static constexpr float MAX_REAL_DELTA = 0.1f;
+    /// The slots that the registry starts with. It grows by doubling and never shrinks: the walk compacts it in place.
+    static constexpr size_t FIRST_SLOTS = 100;
 
     void Walk();
 
