@@ -40,7 +40,7 @@ Table Maze() {
 const std::vector<BadGame> BAD_GAMES = {
     {"match_game", Table{{"columns", 2}, {"rows", 2}}, "the memory game has no cards"},
     {"match_game", Table{{"columns", 2}, {"rows", 2}, {"cards", List{}}}, "the memory game has no cards"},
-    {"match_game", With(Cards(), Table{{"columns", 2}}), "the memory game has no whole number of \"rows\""},
+    {"match_game", With(Cards(), Table{{"columns", 2}, {"rows", -1}}), "the memory game has -1 \"rows\""},
     {"match_game", With(Cards(), Table{{"columns", 0}, {"rows", 2}}), "the memory game has 0 \"columns\""},
     {"match_game", With(Cards(), Table{{"columns", 2}, {"rows", 100000}}), "the memory game has 100000 \"rows\""},
     {"pipe", With(Pipe(), Table{{"columns", "two"}}), "the pipe game has no whole number of \"columns\""},

@@ -134,8 +134,7 @@ void MazeComponent::Update(float deltaTime) {
             break;
         case EntityType::Enemy: maze->rules.MoveEnemy(*this, deltaTime); break;
         case EntityType::Trail:
-            if (!maze->heroComponent) break;
-            maze->rules.MoveTrail(*this, *maze->heroComponent, deltaTime);
+            if (maze->heroComponent) maze->rules.MoveTrail(*this, *maze->heroComponent, deltaTime);
             maze->CheckTrailCollisions(*this);
             break;
         default: break;

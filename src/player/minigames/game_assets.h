@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"
@@ -30,8 +31,9 @@ void RegisterBytes(BasePopup& popup, std::string_view key, Bytes& field);
 /// The most cells a game's board may have on either side; more could not be seen, or touched, on any screen.
 inline constexpr int MAX_GRID_SIDE = 64;
 /// The whole number under `key` of a game's data, which must lie between 1 and `MAX_GRID_SIDE`; a data error names
-/// `game` and the key otherwise.
-int GridSide(const Table& data, std::string_view key, std::string_view game);
+/// `game` and the key otherwise. A game with a `fallback` takes it where the key holds no whole number.
+int GridSide(const Table& data, std::string_view key, std::string_view game,
+             std::optional<int> fallback = std::nullopt);
 
 /// The object of the player's popup canvas that carries a game's board, such as `&PopupCanvas::pipe`; null before
 /// the popup has a player with a popup canvas.

@@ -93,6 +93,7 @@ void ScreenFlip::FlipBackward(Callback<> onComplete, bool playSound) {
                            }
                            if (backward) backward->SetTime(progress);
                        }))
+        .Ease(Tween::EaseType::easeOutQuad)
         .OnComplete(Bind(this,
                          [this, onComplete] {
                              ReleaseBackwardCamera();

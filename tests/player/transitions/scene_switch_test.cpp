@@ -130,7 +130,7 @@ TEST_P(CurlTest, ThePageCurlsOverTheNextAndLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil([&] {
         const float time = sheet.Time();
         if (!flip.texture) return false;
-        return GetParam().forward ? time >= 0.3f : time > 0 && time <= 0.3f;
+        return GetParam().forward ? time >= 0.3f : time > 0 && time <= 0.33f;
     }));
     Step();
     // A third of the way the fold runs from the bottom left to the top right. Forward, the old page still lies at the

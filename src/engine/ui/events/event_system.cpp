@@ -20,6 +20,14 @@ RaycastResult EventSystem::HitAt(Vec2 position) {
     return TopHit({.position = position});
 }
 
+void EventSystem::HitsAt(Vec2 position, std::vector<RaycastResult>& results) {
+    results.clear();
+    const PointerEvent event{.position = position};
+    for (Raycaster* raycaster : raycasters) {
+        if (raycaster) Guarded([&] { raycaster->Raycast(event, results); });
+    }
+}
+
 void EventSystem::SetFocus(SceneObject* object) {
     if (focus != object) Send(std::exchange(focus, object), &KeyboardHandler::OnFocusLost);
 }

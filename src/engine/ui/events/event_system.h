@@ -33,6 +33,8 @@ public:
     const PointerEvent& Pointer() const { return pointer; }
     /// The top hit at a point of the screen, whether or not events are on. Its object is null when there is none.
     RaycastResult HitAt(Vec2 position);
+    /// Every hit at a point of the screen, of every raycaster and in no order, into `results`.
+    void HitsAt(Vec2 position, std::vector<RaycastResult>& results);
 
     /// The object that gets the keystrokes. A press anywhere outside it takes the focus away.
     SceneObject* Focus() const { return focus; }

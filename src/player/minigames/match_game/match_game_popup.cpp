@@ -54,8 +54,9 @@ void MatchGamePopup::PreparePlaying() {
 void MatchGamePopup::ApplySettings(MatchGame::MatchGame& board) const {
     const Table& data = scene->data;
     board.player = scene->player;
-    board.columns = GridSide(data, "columns", "memory game");
-    board.rows = GridSide(data, "rows", "memory game");
+    // A memory game without its grid's size is a single row or column.
+    board.columns = GridSide(data, "columns", "memory game", 1);
+    board.rows = GridSide(data, "rows", "memory game", 1);
     board.padding = data.Get<int>("padding", 1);
     board.cardWidth = data.GetFloat("card_width");
     board.cardHeight = data.GetFloat("card_height");

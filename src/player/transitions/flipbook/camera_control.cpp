@@ -1,5 +1,7 @@
 #include "player/transitions/flipbook/camera_control.h"
 
+#include <algorithm>
+
 #include "engine/core/frame.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -193,9 +195,12 @@ void CameraControl::RotateByHand() {
     pressCameraTargetRotation = cameraTargetRotation;
 }
 
-bool CameraControl::PressIsOnHud(Vec2 position) const {
-    const Ui::RaycastResult hit = Service<Ui::EventSystem>().HitAt(position);
-    return hit.object && hit.object->Layer() == BookPlayer::Constants::Layer::HUD;
+// Any element of the HUD under the finger counts, even one that something else covers.
+bool CameraControl::PressIsOnHud(Vec2 position) {
+    Service<Ui::EventSystem>().HitsAt(position, raycastResult);
+    return std::ranges::any_of(raycastResult, [](const Ui::RaycastResult& hit) {
+        return hit.object && hit.object->Layer() == BookPlayer::Constants::Layer::HUD;
+    });
 }
 
 void CameraControl::EndHandRotation() {

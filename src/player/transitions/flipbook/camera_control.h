@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/events/pointer_event.h"
 #include "player/camera_rig.h"
 
 class Camera;
@@ -57,12 +60,14 @@ private:
     void ReadAccelerometer(float deltaTime);
     void Tilt(float deltaTime);
     void RotateByHand();
-    bool PressIsOnHud(Vec2 position) const;
+    bool PressIsOnHud(Vec2 position);
     void EndHandRotation();
 
     CameraView cameraView = CameraView::None;
     Vec2 rotDragPosition;
     bool isRotDrag = false, isRotDraging = false;
+    /// Reused by every press, so that a press allocates nothing once it has seen the most hits.
+    std::vector<Ui::RaycastResult> raycastResult;
 };
 
 }  // namespace FlipBook

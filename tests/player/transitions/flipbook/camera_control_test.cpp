@@ -153,6 +153,12 @@ TEST_F(CameraControlTest, APressOnTheHudStartsNoHandRotation) {
     hud.SetLayer(BookPlayer::Constants::Layer::HUD);
     hud.AddComponent<Ui::Canvas>().shortSide = 300;
     Ui::AddRect(hud, "Button").Place({0, 0}, {0, 0}, {100, 300}).Object().AddComponent<Ui::Image>();
+    // A page's picture drawn over the HUD's button still leaves the button under the finger.
+    SceneObject& page = SceneObject::Create("Page");
+    auto& pageCanvas = page.AddComponent<Ui::Canvas>();
+    pageCanvas.shortSide = 300;
+    pageCanvas.SetSortingOrder(10);
+    Ui::AddRect(page, "Picture").Stretch().Object().AddComponent<Ui::Image>();
     ToFront();
     Press({50, 150});
     MoveTo({300, 150}, 3);
