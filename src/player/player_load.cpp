@@ -227,10 +227,14 @@ void Player::TearDown() {
     children.clear();
     if (hud) hud->Unload();
     UnloadSettings();
+    // The popup's two canvases go back to how a popup camera leaves them when it lets them go; their holder stays
+    // active, since opening a popup activates only the canvases and the next book's boards draw on them.
     if (popupCanvas) {
-        if (popupCanvas->canvas) popupCanvas->canvas->SetCamera(nullptr);
-        popupCanvas->Object().SetActive(false);
-        if (popupCanvas->fadeCanvas) popupCanvas->fadeCanvas->Object().SetActive(false);
+        for (Ui::Canvas* canvas : {popupCanvas->canvas.Get(), popupCanvas->fadeCanvas.Get()}) {
+            if (!canvas) continue;
+            canvas->SetCamera(nullptr);
+            canvas->Object().SetActive(false);
+        }
     }
     loaded = false;
     addons.clear();

@@ -51,6 +51,15 @@ public:
         Run(1s);
     }
 
+    /// Goes back to the shelf and opens the book again, as a child does who comes back to it.
+    void Reopen() {
+        bool closed = false;
+        Tracked listener;
+        player.Unload(Bind(&listener, [&] { closed = true; }));
+        ASSERT_TRUE(RunUntil([&] { return closed; })) << "the book did not close";
+        Open();
+    }
+
     int Current() const { return player.GetCurrentScene() ? player.GetCurrentScene()->id : -1; }
 
     void Settle() {
@@ -67,11 +76,24 @@ public:
         Tap(OnPage(node, node.Object().Position()));
     }
 
+    static Vec2 Middle() { return Vec2(800, 600) / 2.0f; }
+
     /// Taps what opens a game and runs until its popup shows.
     void OpenGame(int opener, int popup) {
+        room = PixelAt(Middle());
         TapNode(opener);
         Settle();
         ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(popup)) << "the tap opened no game";
+    }
+
+    /// Every board covers the middle of the popup window, where the room shows only when no board is drawn: neither
+    /// as it is nor dimmed by the backdrop.
+    void ExpectBoardShown(const std::string& name) {
+        const Color32 shown = PixelAt(Middle());
+        const Color32 dimmed{static_cast<uint8_t>(room.r * 4 / 10), static_cast<uint8_t>(room.g * 4 / 10),
+                             static_cast<uint8_t>(room.b * 4 / 10), 255};
+        EXPECT_THAT(shown, testing::Not(IsColor(room))) << name << ": no board over the room";
+        EXPECT_THAT(shown, testing::Not(IsColor(dimmed))) << name << ": no board over the backdrop";
     }
 
     /// Runs until the won game has closed its popup.
@@ -95,6 +117,7 @@ public:
         auto& puzzle = Game<Popups::Jigsaw::Jigsaw>(&PopupCanvas::jigsaw);
         Run(1s);
         Snapshot(name + "-start");
+        ExpectBoardShown(name);
         const std::vector<Popups::Jigsaw::Piece*> pieces(puzzle.pieces.begin(), puzzle.pieces.end());
         ASSERT_FALSE(pieces.empty());
         // The panel shows only some of its pieces at a time; each placed piece makes room for the next.
@@ -120,6 +143,7 @@ public:
         auto& memory = Game<Popups::MatchGame::MatchGame>(&PopupCanvas::matchGame);
         ASSERT_TRUE(RunUntil([&] { return memory.interactable; }, 10s)) << "the cards never turned down";
         Snapshot("pairs-start");
+        ExpectBoardShown("pairs");
         std::map<int, std::vector<Popups::MatchGame::Card*>> pairs;
         for (Popups::MatchGame::Card* card : memory.cards) pairs[card->cardIndex].push_back(card);
         ASSERT_EQ(pairs.size(), 6u);
@@ -145,6 +169,7 @@ public:
         auto& mouse = *player.project->FindNode(MOUSE)->mazeComponent;
         const IntVec2 corners[] = {{2, 5}, {2, 3}, {0, 3}, {0, 1}, {4, 1}, {4, 5}, {7, 5}, {7, 0}};
         Snapshot("maze-start");
+        ExpectBoardShown("maze");
         ASSERT_EQ(Vec2(mouse.column, mouse.row), Vec2(0, 5)) << "the mouse starts at the way in";
         Press(CellOnScreen({0, 5}));
         Run(0.3s);
@@ -167,6 +192,7 @@ public:
         auto& pipes = Game<Popups::Pipe::Pipe>(&PopupCanvas::pipe);
         ASSERT_TRUE(RunUntil([&] { return pipes.interactable; }, 10s)) << "the pipes never settled";
         Snapshot("pipes-start");
+        ExpectBoardShown("pipes");
         const std::vector<Popups::Pipe::Piece*> tiles(pipes.pieces.begin(), pipes.pieces.end());
         for (Popups::Pipe::Piece* tile : tiles) {
             if (tile->isStatic) continue;
@@ -193,11 +219,14 @@ public:
 
     TempFolder folder;
     Player& player;
+    /// The room's colour in the middle of the screen before the last game opened.
+    Color32 room;
 };
 
 TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Random::Seed(5);
     Open();
+    Reopen();
     ASSERT_EQ(Current(), MENU);
     Snapshot("menu");
 
