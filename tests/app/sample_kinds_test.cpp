@@ -76,25 +76,18 @@ const Kinds ACTIONS_TO_COME = {"Animate",
                                "ComponentIn",
                                "ComponentOut",
                                "CustomComplete",
-                               "Dispatcher",
-                               "Group",
                                "Influence",
-                               "InteractionSequence",
                                "Intersection",
                                "MazeOnCollision",
                                "MazeOnComplete",
                                "MazeToggleCollision",
                                "PopupComplete",
-                               "RenderOrder",
                                "RestartScene",
                                "Scenario",
                                "SceneAction",
-                               "Sender",
                                "Swipe",
-                               "Tunnel",
                                "UITextState",
-                               "Url",
-                               "Volume"};
+                               "Url"};
 
 TEST(SampleKindsTest, TheSampleBooksTogetherUseEveryComponentAndActionKind) {
     const Uses uses = SampleBooks();

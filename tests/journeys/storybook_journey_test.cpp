@@ -7,10 +7,12 @@
 #include "engine/scene/scenes.h"
 #include "journeys/journey_test.h"
 #include "player/actions/base_action.h"
+#include "player/actions/media/audio_action.h"
 #include "player/actions/media/karaoke_action.h"
 #include "player/actions/media/video_action.h"
 #include "player/audio/audio_manager.h"
 #include "player/components/camera_component.h"
+#include "player/components/mesh_component.h"
 #include "player/components/text/ui_text_component.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
@@ -99,8 +101,15 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     ASSERT_EQ(Current(), PageId(0));
     EXPECT_FALSE(player->readMyself);
 
-    // The star sparkles when touched.
+    // The lullaby softens while the page is read, and comes back after.
+    auto& lullaby = dynamic_cast<Actions::AudioAction&>(*player->project->FindAction(MENU + MUSIC));
+    Run(1.5s);
+    EXPECT_LT(lullaby.Volume(), 0.5f);
     ListenToThePage(PageId(0));
+    Run(2.5s);
+    EXPECT_FLOAT_EQ(lullaby.Volume(), 1);
+
+    // The star sparkles when touched.
     TapNode(PageId(0) + FIGURES + 2);
     Run(0.2s);
     EXPECT_GT(Sparkling(PageId(0) + 20), 0);
@@ -118,15 +127,19 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     const Vec3 firefly = At(PageId(3) + 21);
     ListenToThePage(PageId(3));
     EXPECT_GT(glm::distance(At(PageId(3) + 21), firefly), 1);
-    TapEach({PageId(3) + FIGURES + 1, PageId(3) + FIGURES + 1});
-    // Her map opens in a popup, and closes again.
-    TapNode(PageId(3) + FIGURES + 4);
-    ASSERT_TRUE(RunUntil([this] { return player->GetCurrentPopup(); }, 5s));
-    Settle();
-    EXPECT_EQ(player->GetCurrentPopup()->id, MAP_POPUP);
-    TapNode(MAP_POPUP + 3);
-    Settle();
-    EXPECT_FALSE(player->GetCurrentPopup());
+    // Her map opens in a popup, and closes again; the star cheers only when the owl was tapped before it.
+    auto& cheer = ActionOfPage<Actions::AudioAction>(PageId(3) + ACTIONS + 8);
+    for (const bool owlJustBefore : {false, true}) {
+        if (owlJustBefore) TapEach({PageId(3) + FIGURES + 1, PageId(3) + FIGURES + 1});
+        TapNode(PageId(3) + FIGURES + 4);
+        ASSERT_TRUE(RunUntil([this] { return player->GetCurrentPopup(); }, 5s));
+        Settle();
+        EXPECT_EQ(player->GetCurrentPopup()->id, MAP_POPUP);
+        EXPECT_EQ(cheer.playing, owlJustBefore);
+        TapNode(MAP_POPUP + 3);
+        Settle();
+        EXPECT_FALSE(player->GetCurrentPopup());
+    }
 
     // When every frog has sung, sparks fly over the pond; one frog singing twice is not enough.
     TurnThePage(PageId(4));
@@ -156,7 +169,9 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     for (int star = 0; star < 5; ++star) {
         EXPECT_EQ(Sparkling(PageId(7) + 20), 0) << star << " stars lit";
         TapEach({PageId(7) + FIGURES + 3 + star});
-        EXPECT_GT(player->project->FindNode(PageId(7) + FIGURES + 3 + star)->Object().LocalScale().x, 1.4f);
+        const Node& lit = *player->project->FindNode(PageId(7) + FIGURES + 3 + star);
+        EXPECT_GT(lit.Object().LocalScale().x, 1.4f);
+        EXPECT_EQ(lit.meshComponent->renderOrder, 45) << "a lit star lies in front";
     }
     EXPECT_GT(Sparkling(PageId(7) + 20), 0);
 

@@ -155,6 +155,12 @@ Scene Owl(Book& book, Art& art) {
         .Add(Tap(P + ACTIONS + 5, List{MAP}, "twinkle", {"The way home!", "Дорога домой!"})
                  .On("Complete", P + ACTIONS + 6))
         .Add(Action("Popup", P + ACTIONS + 6).Set("scene", MAP_POPUP))
+        // A child who does as the page asks, the owl first and then her map, hears the star cheer.
+        .Add(Action("InteractionSequence", P + ACTIONS + 7)
+                 .AutoStart()
+                 .Set("sequence_actions", List{P + ACTIONS, P + ACTIONS + 5})
+                 .On("Complete", P + ACTIONS + 8))
+        .Add(Action("Audio", P + ACTIONS + 8).Set("audio", Table{{"key", "celebration"}}))
         .Add(Action("Path", P + ACTIONS + 1)
                  .AutoStart()
                  .Object(FIREFLY)
@@ -242,9 +248,11 @@ Scene Movie(Book& book, Art& art) {
         .Add(Action("Video", P + ACTIONS).AutoStart().Object(SCREEN));
 }
 
-/// Five stars wait to be lit; each grows when touched, and when all are lit the sky sparkles.
+/// Five stars wait to be lit; each grows and comes to the front when touched, and tells the sky, which sparkles
+/// when all are lit.
 Scene NightSky(Book& book, Art& art) {
     constexpr int P = PageId(7), STARS = P + FIGURES + 3, SPARKS = P + 20, COUNT = P + ACTIONS + 10;
+    constexpr int HEAVENS = COUNT + 4, LIGHTS = COUNT + 5, TELL = COUNT + 6, FRONT = COUNT + 11;
     const Vec2 places[] = {{-14, 1.5f}, {-8, 4}, {-2, 1.5f}, {3.5f, 4.4f}, {14, 2}};
     std::vector<Figure> figures{{"hedgehog", {-6, -10}, 6}, {"owl", {5, -10}, 5.5f}, {"fox", {13, -9.5f}, 6.5f}};
     for (const Vec2 at : places) figures.push_back({"star", at, 3.2f});
@@ -252,8 +260,9 @@ Scene NightSky(Book& book, Art& art) {
     for (int i = 0; i < 5; ++i) {
         const int tap = P + ACTIONS + i, grow = P + ACTIONS + 5 + i;
         page.Add(Tap(tap, List{STARS + i}, "twinkle", {"Shine!", "Свети!"})
-                     .On("Start", COUNT)
+                     .On("Start", TELL + i, "In")
                      .On("Start", grow)
+                     .On("Start", FRONT + i)
                      .On("Complete", tap, "Stop"))
             .Add(Action("Transform", grow)
                      .Set("objects", List{STARS + i})
@@ -261,12 +270,19 @@ Scene NightSky(Book& book, Art& art) {
                      .Set("target_vector", Vec3(1.6f, 1.6f, 1))
                      .Set("ease_type", "easeOut")
                      .Set("ease_function", "Bounce")
-                     .Time(0.6f));
+                     .Time(0.6f))
+            // A lit star, grown, lies over its neighbours and the friends below.
+            .Add(Action("RenderOrder", FRONT + i).Set("objects", List{STARS + i}).Set("value", 45))
+            .Add(Action("Sender", TELL + i).Set("dispatcher", HEAVENS));
     }
+    // The stars send their news to the sky, which passes it to the counter; when the count is full, the sky lights
+    // up: the sparks and the music are one passage on.
     return page.Add(Sparks(art, SPARKS, {0, 3}))
+        .Add(Action("Dispatcher", HEAVENS).AutoStart().On("Out", COUNT))
         .Add(Action("Counter", COUNT).On("Complete", COUNT + 1))
-        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 5).On("Equal", COUNT + 2))
-        .Add(Action("Particle", COUNT + 2).Object(SPARKS).Time(2).On("Start", COUNT + 3))
+        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 5).On("Equal", LIGHTS))
+        .Add(Action("Tunnel", LIGHTS).On("Complete", COUNT + 2).On("Complete", COUNT + 3))
+        .Add(Action("Particle", COUNT + 2).Object(SPARKS).Time(2))
         .Add(Action("Audio", COUNT + 3).Set("audio", Table{{"key", "celebration"}}));
 }
 
