@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/command_line.h"
 #include "app/scenes/register_scenes.h"
 #include "builder/library/storybook.h"
@@ -13,6 +15,7 @@
 #include "player/audio/audio_manager.h"
 #include "player/components/camera_component.h"
 #include "player/components/mesh_component.h"
+#include "player/components/motion/frame_animation_component.h"
 #include "player/components/text/ui_text_component.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
@@ -117,10 +120,23 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     TurnThePage(PageId(1));
     ListenToThePage(PageId(1));
     TapEach({PageId(1) + FIGURES, PageId(1) + FIGURES + 1, PageId(1) + FIGURES + 2});
+    // A quick swipe is a gust that sways the tree, every time.
+    const SceneObject& tree = player->project->FindNode(PageId(1) + FIGURES + 3)->Object();
+    for (int gust = 0; gust < 2; ++gust) {
+        Drag(Screen({-12, 2, -1}), Screen({12, 2, -1}), 5);
+        Run(0.25s);
+        EXPECT_GT(std::abs(tree.LocalEuler().z), 3) << "gust " << gust;
+        Run(1s);
+    }
 
     TurnThePage(PageId(2));
     ListenToThePage(PageId(2));
     TapEach({PageId(2) + FIGURES});
+    // The stars of her home twinkle frame by frame.
+    const auto& twinkle = *player->project->FindNode(PageId(2) + 20)->frameAnimationComponent;
+    std::set<int> shown;
+    for (int frame = 0; frame < 40; ++frame, Run(0.1s)) shown.insert(twinkle.CurrentFrame());
+    EXPECT_EQ(shown, (std::set<int>{0, 1, 2}));
 
     // A firefly flies its round past the owl.
     TurnThePage(PageId(3));
@@ -165,6 +181,7 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
 
     // Every star lit lights the sky.
     TurnThePage(PageId(7));
+    EXPECT_TRUE(ActionOfPage<Actions::AudioAction>(PageId(7) + ACTIONS + 27).playing) << "the owl calls to look up";
     ListenToThePage(PageId(7));
     for (int star = 0; star < 5; ++star) {
         EXPECT_EQ(Sparkling(PageId(7) + 20), 0) << star << " stars lit";

@@ -64,6 +64,7 @@ Scene FallingStar(Book& book, Art& art) {
 
 Scene Hedgehog(Book& book, Art& art) {
     constexpr int P = PageId(1), HEDGEHOG = P + FIGURES, MUSHROOM = P + FIGURES + 1, STAR = P + FIGURES + 2;
+    constexpr int TREE = P + FIGURES + 3, WIND = P + ACTIONS + 7;
     return Page(book, art, 1, FOREST,
                 {{"hedgehog", {-3, -8.5f}, 8},
                  {"mushroom", {-11, -8.5f}, 6},
@@ -80,16 +81,54 @@ Scene Hedgehog(Book& book, Art& art) {
         .Add(Action("Audio", P + ACTIONS + 4).Set("audio", Table{{"key", "boing"}}))
         .Add(Action("Audio", P + ACTIONS + 5).Set("audio", Table{{"key", "bump"}}))
         .Add(Action("Audio", P + ACTIONS + 6).Set("audio", Table{{"key", "ribbit-high"}}))
-        .Add(Tap(P + ACTIONS + 2, List{STAR}, "twinkle", {"Hello!", "Привет!"}));
+        .Add(Tap(P + ACTIONS + 2, List{STAR}, "twinkle", {"Hello!", "Привет!"}))
+        // A quick swipe across the page is a gust of wind: the tree sways and the wind is heard. The gust listens
+        // again once it has blown.
+        .Add(Action("Swipe", WIND)
+                 .AutoStart()
+                 .On("Left", WIND + 1)
+                 .On("Right", WIND + 1)
+                 .On("Left", WIND + 2)
+                 .On("Right", WIND + 2)
+                 .On("Left", WIND)
+                 .On("Right", WIND))
+        .Add(Action("Audio", WIND + 1).Set("audio", Table{{"key", "whoosh"}}))
+        .Add(Action("Transform", WIND + 2)
+                 .Set("objects", List{TREE})
+                 .Set("transform_type", "rotation")
+                 .Set("is_offset", true)
+                 .Set("target_vector", Vec3(0, 0, 8))
+                 .Set("ping_pong", true)
+                 .Set("ease_type", "easeInOut")
+                 .Set("ease_function", "Sine")
+                 .Time(0.5f));
 }
 
 Scene Home(Book& book, Art& art) {
-    constexpr int P = PageId(2), STAR = P + FIGURES, GLOW = P + FIGURES + 3;
+    constexpr int P = PageId(2), STAR = P + FIGURES, GLOW = P + FIGURES + 3, TWINKLES = P + 20;
     Scene page = Page(book, art, 2, FOREST,
                       {{"glowing-star", {3, -2.5f}, 8}, {"hedgehog", {-8, -9}, 7}, {"mushroom", {11, -9.5f}, 5}},
                       {"Tap the star to make her shine!", "Дотронься до звёздочки, и она засияет!"});
     // A glow behind the star swells when she is touched.
     Table glow = QuadLook(art.Emoji("sparkles", 12), {12, 12});
+    // High above, the stars of her home twinkle, drawn frame by frame: dim, bright, sparkling.
+    for (int i = 0; i < 2; ++i) {
+        const float size = 2.5f - i * 0.5f;
+        Table frames{{"frames", List{QuadLook(art.Emoji("star", size), {size, size}),
+                                     QuadLook(art.Emoji("glowing-star", size), {size, size}),
+                                     QuadLook(art.Emoji("sparkles", size), {size, size})}}};
+        page.Add(Node("Home star", TWINKLES + i)
+                     .At({i == 0 ? -12.0f : 13.0f, i == 0 ? 8.5f : 10.0f, -1})
+                     .RenderOrder(12)
+                     .Component("frame_animation", frames))
+            .Add(Action("Animate", P + ACTIONS + 3 + i)
+                     .AutoStart()
+                     .Object(TWINKLES + i)
+                     .Set("loop", true)
+                     .Set("pingpong", true)
+                     .Set("interval", 0.25f + 0.1f * i)
+                     .Time(0.8f + 0.7f * i));
+    }
     return page.Add(Node("Glow", GLOW).At({3, -2.5f, -1}).RenderOrder(15).Component("glow_mesh", glow))
         .Add(Tap(P + ACTIONS, List{STAR}, "twinkle", {"Home!", "Домой!"}).On("Start", P + ACTIONS + 1))
         .Add(Action("Glow", P + ACTIONS + 1).Object(GLOW).Time(1.2f))
@@ -277,7 +316,11 @@ Scene NightSky(Book& book, Art& art) {
     }
     // The stars send their news to the sky, which passes it to the counter; when the count is full, the sky lights
     // up: the sparks and the music are one passage on.
-    return page.Add(Sparks(art, SPARKS, {0, 3}))
+    return page
+        .Add(Sparks(art, SPARKS, {0, 3}))
+        // As the page of the night sky opens, the owl calls the friends to look up.
+        .Add(Action("SceneAction", COUNT + 16).Set("scene", P).On("Start", COUNT + 17))
+        .Add(Action("Audio", COUNT + 17).Set("audio", Table{{"key", "hoot"}}))
         .Add(Action("Dispatcher", HEAVENS).AutoStart().On("Out", COUNT))
         .Add(Action("Counter", COUNT).On("Complete", COUNT + 1))
         .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 5).On("Equal", LIGHTS))
