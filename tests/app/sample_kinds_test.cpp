@@ -68,11 +68,20 @@ Kinds Unused(const std::vector<std::string_view>& known, const Kinds& used) {
 
 // The kinds that no sample book shows yet. A book that begins to use one makes this test fail until the kind leaves
 // the list, so the list only shrinks.
-const Kinds COMPONENTS_TO_COME = {"scroll", "scroll_button", "tapzone"};
-const Kinds ACTIONS_TO_COME = {"Animator",        "CheckDirection", "Component",           "ComponentIn",
-                               "ComponentOut",    "CustomComplete", "Influence",           "Intersection",
-                               "MazeOnCollision", "MazeOnComplete", "MazeToggleCollision", "PopupComplete",
-                               "RestartScene",    "Scenario",       "UITextState",         "Url"};
+const Kinds COMPONENTS_TO_COME = {"scroll", "scroll_button"};
+const Kinds ACTIONS_TO_COME = {"Animator",
+                               "CheckDirection",
+                               "CustomComplete",
+                               "Influence",
+                               "Intersection",
+                               "MazeOnCollision",
+                               "MazeOnComplete",
+                               "MazeToggleCollision",
+                               "PopupComplete",
+                               "RestartScene",
+                               "Scenario",
+                               "UITextState",
+                               "Url"};
 
 TEST(SampleKindsTest, TheSampleBooksTogetherUseEveryComponentAndActionKind) {
     const Uses uses = SampleBooks();

@@ -164,6 +164,14 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     EXPECT_EQ(Sparkling(PageId(4) + 20), 0);
     TapEach({PageId(4) + FIGURES + 1, PageId(4) + FIGURES + 2});
     EXPECT_GT(Sparkling(PageId(4) + 20), 0);
+    auto& chorus = ActionOfPage<Actions::AudioAction>(PageId(4) + ACTIONS + 8);
+    EXPECT_FALSE(chorus.playing);
+    EXPECT_TRUE(RunUntil([&] { return chorus.playing; }, 5s)) << "the frogs croak together when the sparks have flown";
+    // The lily takes a tap on the water beside it.
+    const SceneObject& lily = player->project->FindNode(PageId(4) + 23)->Object();
+    Tap(Screen({5.7f, -9.5f, -1}));
+    Run(0.2s);
+    EXPECT_GT(std::abs(lily.WorldScale().x - 0.4f), 0.01f) << "the lily bounces with its patch of water";
 
     // The kite, pulled up into the sky, stays there.
     TurnThePage(PageId(5));

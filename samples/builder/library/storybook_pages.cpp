@@ -208,14 +208,15 @@ Scene Owl(Book& book, Art& art) {
                  .Time(9));
 }
 
-/// Three frogs sing a note each; when every frog has sung, sparks fly over the pond.
+/// Three frogs sing a note each; when every frog has sung, sparks fly over the pond, and then the frogs croak together.
+/// The water lily is small, so a wider patch of water around it takes its taps.
 Scene Pond(Book& book, Art& art) {
-    constexpr int P = PageId(4), FROGS = P + FIGURES, SPARKS = P + 20, COUNT = P + ACTIONS + 5;
+    constexpr int P = PageId(4), FROGS = P + FIGURES, SPARKS = P + 20, LILY = P + 22, COUNT = P + ACTIONS + 5;
+    constexpr int CELEBRATION = COUNT + 2, CHORUS = COUNT + 3;
     Scene page = Page(book, art, 4, POND,
                       {{"frog", {-8, -10.5f}, 5},
                        {"frog", {0, -12}, 5.5f},
                        {"frog", {8, -10.5f}, 5},
-                       {"lotus", {4, -9.5f}, 3},
                        {"hedgehog", {-15, -6}, 5.5f},
                        {"glowing-star", {-12, -7}, 3.5f}},
                       {"Tap each frog to hear it sing!", "Дотронься до каждой лягушки!"});
@@ -226,11 +227,27 @@ Scene Pond(Book& book, Art& art) {
         page.Add(
             Tap(tap, List{FROGS + i}, notes[i], {"Ribbit!", "Ква!"}).On("Start", COUNT).On("Complete", tap, "Stop"));
     }
+    // The patch is a tap zone, 10 units a side at scale 1; the lily inside it undoes its scale.
+    constexpr float PATCH = 0.4f;
+    page.Add(Node("Lily's water", LILY)
+                 .At({4, -9.5f, -1})
+                 .Scale({PATCH, PATCH, 1})
+                 .RenderOrder(14)
+                 .Component("tapzone", Table::New())
+                 .Add(FigureNode(art, LILY + 1, {"lotus", {0, 0}, 3 / PATCH}).At({0, 0, 0})))
+        .Add(Tap(P + ACTIONS + 3, List{LILY}, "twinkle", {"A water lily!", "Кувшинка!"}));
+    // The celebration is one piece with a way in and a way out: the sparks fly with the music, and when they have
+    // flown it is over.
     return page.Add(Sparks(art, SPARKS, {0, -6}))
         .Add(Action("Counter", COUNT).On("Complete", COUNT + 1))
-        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 3).On("Equal", COUNT + 2))
-        .Add(Action("Particle", COUNT + 2).Object(SPARKS).Time(1.5f).On("Start", COUNT + 3))
-        .Add(Action("Audio", COUNT + 3).Set("audio", Table{{"key", "celebration"}}));
+        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 3).On("Equal", CELEBRATION))
+        .Add(Action("Component", CELEBRATION)
+                 .On("Complete", CHORUS)
+                 .Add(Action("ComponentIn", CELEBRATION + 2).On("Start", CELEBRATION + 3).On("Start", CELEBRATION + 4))
+                 .Add(Action("Particle", CELEBRATION + 3).Object(SPARKS).Time(1.5f).On("Complete", CELEBRATION + 5))
+                 .Add(Action("Audio", CELEBRATION + 4).Set("audio", Table{{"key", "celebration"}}))
+                 .Add(Action("ComponentOut", CELEBRATION + 5)))
+        .Add(Action("Audio", CHORUS).Set("audio", Table{{"key", "ribbit-low"}}));
 }
 
 /// The kite can be pulled up into the sky; it floats back when let go anywhere else.
