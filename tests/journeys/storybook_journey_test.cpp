@@ -208,6 +208,18 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     TapNode(box + 2);
     Run(0.5s);
     EXPECT_GT(afterword.customFontSize, size);
+    // Grown, the letters no longer fit: the bar shows, and its handle follows them as they are pushed up.
+    for (int step = 0; step < 4; ++step) {
+        TapNode(box + 2);
+        Run(0.3s);
+    }
+    const SceneObject& handle = player->project->FindNode(box + 4)->Object();
+    ASSERT_TRUE(handle.ActiveInHierarchy()) << "the scroll bar shows";
+    const float handleAt = handle.LocalPosition().y;
+    Drag(Screen(At(box) - Vec3(0, 4, 0)), Screen(At(box) + Vec3(0, 4, 0)), 20);
+    Run(1s);
+    EXPECT_GT(afterword.Progress(), 0.1f) << "the letters moved along";
+    EXPECT_LT(handle.LocalPosition().y, handleAt - 1) << "the handle went down the bar";
     TapNode(BUTTONS + 3);
     Run(2s);
     EXPECT_EQ(Current(), PageId(PAGE_COUNT)) << "the Russian ending is not in an English book";

@@ -357,6 +357,25 @@ const Told AFTERWORD{
     "бы тебе помог?\n\nКнопки под страницей делают буквы больше или меньше. Домик в углу ведёт в начало, где сказку "
     "можно прочитать и по-английски."};
 
+/// A bar at the afterword's right edge, whose handle shows how far the letters are read and drags them along. It
+/// shows only while the letters are too big for the box.
+Node ScrollBar(int id) {
+    constexpr float LENGTH = 12;
+    Table track = QuadLook("scroll-track", {0.5f, LENGTH});
+    track.Set("type", "UIScrollPanel");
+    track.Set("height", LENGTH);
+    Table handle = QuadLook("scroll-handle", {1, 2.4f});
+    handle.Set("type", "UIScrollButton");
+    return Node("Scroll bar", id)
+        .At({14.6f, 0, -0.1f})
+        .RenderOrder(61)
+        .Component("scroll", track)
+        .Add(Node("Scroll handle", id + 1)
+                 .At({0, 0, -0.1f})
+                 .Component("scroll", handle)
+                 .Component("scroll_button", Table::New()));
+}
+
 /// The last page, one for each language: a text box with the afterword, whose letters can be made bigger or smaller.
 Scene Ending(Art& art, int index, const std::string& language) {
     const int id = PageId(index), box = id + 20;
@@ -366,6 +385,8 @@ Scene Ending(Art& art, int index, const std::string& language) {
         art.Add(bigger + "-pressed", StoryArt::LabelButton("A+", true, {192, 144}));
         art.Add(smaller, StoryArt::LabelButton("A−", false, {192, 144}));
         art.Add(smaller + "-pressed", StoryArt::LabelButton("A−", true, {192, 144}));
+        art.Add("scroll-track", Picture(8, 64, Color32{225, 215, 235, 255}));
+        art.Add("scroll-handle", Picture(16, 40, INK));
     }
     const Table text{{"content", AFTERWORD.In(language)},
                      {"font", "Andika"},
@@ -398,7 +419,8 @@ Scene Ending(Art& art, int index, const std::string& language) {
                  .RenderOrder(60)
                  .Component("ui_text", text)
                  .Add(letters(box + 1, "UI_TEXT_FONT_M", smaller, 7.5f))
-                 .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 11.5f)));
+                 .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 11.5f))
+                 .Add(ScrollBar(box + 3)));
 }
 
 }  // namespace
