@@ -68,33 +68,20 @@ Kinds Unused(const std::vector<std::string_view>& known, const Kinds& used) {
 
 // The kinds that no sample book shows yet. A book that begins to use one makes this test fail until the kind leaves
 // the list, so the list only shrinks.
-const Kinds COMPONENTS_TO_COME = {"frame_animation", "scroll", "scroll_button", "tapzone"};
-const Kinds ACTIONS_TO_COME = {"Animate",
-                               "Animator",
+const Kinds COMPONENTS_TO_COME = {};
+const Kinds ACTIONS_TO_COME = {"Animator",
                                "CheckDirection",
-                               "Component",
-                               "ComponentIn",
-                               "ComponentOut",
                                "CustomComplete",
-                               "Dispatcher",
-                               "Group",
                                "Influence",
-                               "InteractionSequence",
                                "Intersection",
                                "MazeOnCollision",
                                "MazeOnComplete",
                                "MazeToggleCollision",
                                "PopupComplete",
-                               "RenderOrder",
                                "RestartScene",
                                "Scenario",
-                               "SceneAction",
-                               "Sender",
-                               "Swipe",
-                               "Tunnel",
                                "UITextState",
-                               "Url",
-                               "Volume"};
+                               "Url"};
 
 TEST(SampleKindsTest, TheSampleBooksTogetherUseEveryComponentAndActionKind) {
     const Uses uses = SampleBooks();

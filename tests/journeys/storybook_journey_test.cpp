@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/command_line.h"
 #include "app/scenes/register_scenes.h"
 #include "builder/library/storybook.h"
@@ -7,10 +9,13 @@
 #include "engine/scene/scenes.h"
 #include "journeys/journey_test.h"
 #include "player/actions/base_action.h"
+#include "player/actions/media/audio_action.h"
 #include "player/actions/media/karaoke_action.h"
 #include "player/actions/media/video_action.h"
 #include "player/audio/audio_manager.h"
 #include "player/components/camera_component.h"
+#include "player/components/mesh_component.h"
+#include "player/components/motion/frame_animation_component.h"
 #include "player/components/text/ui_text_component.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
@@ -99,8 +104,15 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     ASSERT_EQ(Current(), PageId(0));
     EXPECT_FALSE(player->readMyself);
 
-    // The star sparkles when touched.
+    // The lullaby softens while the page is read, and comes back after.
+    auto& lullaby = dynamic_cast<Actions::AudioAction&>(*player->project->FindAction(MENU + MUSIC));
+    Run(1.5s);
+    EXPECT_LT(lullaby.Volume(), 0.5f);
     ListenToThePage(PageId(0));
+    Run(2.5s);
+    EXPECT_FLOAT_EQ(lullaby.Volume(), 1);
+
+    // The star sparkles when touched.
     TapNode(PageId(0) + FIGURES + 2);
     Run(0.2s);
     EXPECT_GT(Sparkling(PageId(0) + 20), 0);
@@ -108,25 +120,42 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     TurnThePage(PageId(1));
     ListenToThePage(PageId(1));
     TapEach({PageId(1) + FIGURES, PageId(1) + FIGURES + 1, PageId(1) + FIGURES + 2});
+    // A quick swipe is a gust that sways the tree, every time.
+    const SceneObject& tree = player->project->FindNode(PageId(1) + FIGURES + 3)->Object();
+    for (int gust = 0; gust < 2; ++gust) {
+        Drag(Screen({-12, 2, -1}), Screen({12, 2, -1}), 5);
+        Run(0.25s);
+        EXPECT_GT(std::abs(tree.LocalEuler().z), 3) << "gust " << gust;
+        Run(1s);
+    }
 
     TurnThePage(PageId(2));
     ListenToThePage(PageId(2));
     TapEach({PageId(2) + FIGURES});
+    // The stars of her home twinkle frame by frame.
+    const auto& twinkle = *player->project->FindNode(PageId(2) + 20)->frameAnimationComponent;
+    std::set<int> shown;
+    for (int frame = 0; frame < 40; ++frame, Run(0.1s)) shown.insert(twinkle.CurrentFrame());
+    EXPECT_EQ(shown, (std::set<int>{0, 1, 2}));
 
     // A firefly flies its round past the owl.
     TurnThePage(PageId(3));
     const Vec3 firefly = At(PageId(3) + 21);
     ListenToThePage(PageId(3));
     EXPECT_GT(glm::distance(At(PageId(3) + 21), firefly), 1);
-    TapEach({PageId(3) + FIGURES + 1, PageId(3) + FIGURES + 1});
-    // Her map opens in a popup, and closes again.
-    TapNode(PageId(3) + FIGURES + 4);
-    ASSERT_TRUE(RunUntil([this] { return player->GetCurrentPopup(); }, 5s));
-    Settle();
-    EXPECT_EQ(player->GetCurrentPopup()->id, MAP_POPUP);
-    TapNode(MAP_POPUP + 3);
-    Settle();
-    EXPECT_FALSE(player->GetCurrentPopup());
+    // Her map opens in a popup, and closes again; the star cheers only when the owl was tapped before it.
+    auto& cheer = ActionOfPage<Actions::AudioAction>(PageId(3) + ACTIONS + 8);
+    for (const bool owlJustBefore : {false, true}) {
+        if (owlJustBefore) TapEach({PageId(3) + FIGURES + 1, PageId(3) + FIGURES + 1});
+        TapNode(PageId(3) + FIGURES + 4);
+        ASSERT_TRUE(RunUntil([this] { return player->GetCurrentPopup(); }, 5s));
+        Settle();
+        EXPECT_EQ(player->GetCurrentPopup()->id, MAP_POPUP);
+        EXPECT_EQ(cheer.playing, owlJustBefore);
+        TapNode(MAP_POPUP + 3);
+        Settle();
+        EXPECT_FALSE(player->GetCurrentPopup());
+    }
 
     // When every frog has sung, sparks fly over the pond; one frog singing twice is not enough.
     TurnThePage(PageId(4));
@@ -135,6 +164,14 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     EXPECT_EQ(Sparkling(PageId(4) + 20), 0);
     TapEach({PageId(4) + FIGURES + 1, PageId(4) + FIGURES + 2});
     EXPECT_GT(Sparkling(PageId(4) + 20), 0);
+    auto& chorus = ActionOfPage<Actions::AudioAction>(PageId(4) + ACTIONS + 8);
+    EXPECT_FALSE(chorus.playing);
+    EXPECT_TRUE(RunUntil([&] { return chorus.playing; }, 5s)) << "the frogs croak together when the sparks have flown";
+    // The lily takes a tap on the water beside it.
+    const SceneObject& lily = player->project->FindNode(PageId(4) + 23)->Object();
+    Tap(Screen({5.7f, -9.5f, -1}));
+    Run(0.2s);
+    EXPECT_GT(std::abs(lily.WorldScale().x - 0.4f), 0.01f) << "the lily bounces with its patch of water";
 
     // The kite, pulled up into the sky, stays there.
     TurnThePage(PageId(5));
@@ -152,11 +189,14 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
 
     // Every star lit lights the sky.
     TurnThePage(PageId(7));
+    EXPECT_TRUE(ActionOfPage<Actions::AudioAction>(PageId(7) + ACTIONS + 27).playing) << "the owl calls to look up";
     ListenToThePage(PageId(7));
     for (int star = 0; star < 5; ++star) {
         EXPECT_EQ(Sparkling(PageId(7) + 20), 0) << star << " stars lit";
         TapEach({PageId(7) + FIGURES + 3 + star});
-        EXPECT_GT(player->project->FindNode(PageId(7) + FIGURES + 3 + star)->Object().LocalScale().x, 1.4f);
+        const Node& lit = *player->project->FindNode(PageId(7) + FIGURES + 3 + star);
+        EXPECT_GT(lit.Object().LocalScale().x, 1.4f);
+        EXPECT_EQ(lit.meshComponent->renderOrder, 45) << "a lit star lies in front";
     }
     EXPECT_GT(Sparkling(PageId(7) + 20), 0);
 
@@ -168,6 +208,18 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     TapNode(box + 2);
     Run(0.5s);
     EXPECT_GT(afterword.customFontSize, size);
+    // Grown, the letters no longer fit: the bar shows, and its handle follows them as they are pushed up.
+    for (int step = 0; step < 4; ++step) {
+        TapNode(box + 2);
+        Run(0.3s);
+    }
+    const SceneObject& handle = player->project->FindNode(box + 4)->Object();
+    ASSERT_TRUE(handle.ActiveInHierarchy()) << "the scroll bar shows";
+    const float handleAt = handle.LocalPosition().y;
+    Drag(Screen(At(box) - Vec3(0, 4, 0)), Screen(At(box) + Vec3(0, 4, 0)), 20);
+    Run(1s);
+    EXPECT_GT(afterword.Progress(), 0.1f) << "the letters moved along";
+    EXPECT_LT(handle.LocalPosition().y, handleAt - 1) << "the handle went down the bar";
     TapNode(BUTTONS + 3);
     Run(2s);
     EXPECT_EQ(Current(), PageId(PAGE_COUNT)) << "the Russian ending is not in an English book";

@@ -69,7 +69,7 @@ Scene Menu(Art& art, int id, const std::string& language) {
         art.Add(key, StoryArt::LabelButton(label, false, MENU_BUTTON_PIXELS));
         art.Add(key + "-pressed", StoryArt::LabelButton(label, true, MENU_BUTTON_PIXELS));
     }
-    const int tapLanguage = id + 50, changeLanguage = id + 51, firstPage = id + 52, music = id + 53;
+    const int tapLanguage = id + 50, changeLanguage = id + 51, firstPage = id + 52, music = id + MUSIC;
     return Scene(language == "en" ? "Menu" : "Меню", "mainmenu", id)
         // English is also the book's language where none is chosen, as in the book makers' test scene.
         .Set("locales", language == STORY_LANGUAGES.front() ? List{language, "default"} : List{language})
@@ -103,7 +103,9 @@ Scene Menu(Art& art, int id, const std::string& language) {
                  .Set("audio", Table{{"key", "lullaby"}})
                  .Set("loop", true)
                  .Set("global", true)
-                 .Set("tag", "music"));
+                 .Set("tag", "music"))
+        // Back at the menu, the lullaby that a page's reading left soft grows loud again.
+        .Add(Action("Volume", id + 55).AutoStart().Set("action", music).Set("volume", 1).Time(1.5f));
 }
 
 }  // namespace

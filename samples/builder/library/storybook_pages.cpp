@@ -64,6 +64,7 @@ Scene FallingStar(Book& book, Art& art) {
 
 Scene Hedgehog(Book& book, Art& art) {
     constexpr int P = PageId(1), HEDGEHOG = P + FIGURES, MUSHROOM = P + FIGURES + 1, STAR = P + FIGURES + 2;
+    constexpr int TREE = P + FIGURES + 3, WIND = P + ACTIONS + 7;
     return Page(book, art, 1, FOREST,
                 {{"hedgehog", {-3, -8.5f}, 8},
                  {"mushroom", {-11, -8.5f}, 6},
@@ -80,16 +81,54 @@ Scene Hedgehog(Book& book, Art& art) {
         .Add(Action("Audio", P + ACTIONS + 4).Set("audio", Table{{"key", "boing"}}))
         .Add(Action("Audio", P + ACTIONS + 5).Set("audio", Table{{"key", "bump"}}))
         .Add(Action("Audio", P + ACTIONS + 6).Set("audio", Table{{"key", "ribbit-high"}}))
-        .Add(Tap(P + ACTIONS + 2, List{STAR}, "twinkle", {"Hello!", "Привет!"}));
+        .Add(Tap(P + ACTIONS + 2, List{STAR}, "twinkle", {"Hello!", "Привет!"}))
+        // A quick swipe across the page is a gust of wind: the tree sways and the wind is heard. The gust listens
+        // again once it has blown.
+        .Add(Action("Swipe", WIND)
+                 .AutoStart()
+                 .On("Left", WIND + 1)
+                 .On("Right", WIND + 1)
+                 .On("Left", WIND + 2)
+                 .On("Right", WIND + 2)
+                 .On("Left", WIND)
+                 .On("Right", WIND))
+        .Add(Action("Audio", WIND + 1).Set("audio", Table{{"key", "whoosh"}}))
+        .Add(Action("Transform", WIND + 2)
+                 .Set("objects", List{TREE})
+                 .Set("transform_type", "rotation")
+                 .Set("is_offset", true)
+                 .Set("target_vector", Vec3(0, 0, 8))
+                 .Set("ping_pong", true)
+                 .Set("ease_type", "easeInOut")
+                 .Set("ease_function", "Sine")
+                 .Time(0.5f));
 }
 
 Scene Home(Book& book, Art& art) {
-    constexpr int P = PageId(2), STAR = P + FIGURES, GLOW = P + FIGURES + 3;
+    constexpr int P = PageId(2), STAR = P + FIGURES, GLOW = P + FIGURES + 3, TWINKLES = P + 20;
     Scene page = Page(book, art, 2, FOREST,
                       {{"glowing-star", {3, -2.5f}, 8}, {"hedgehog", {-8, -9}, 7}, {"mushroom", {11, -9.5f}, 5}},
                       {"Tap the star to make her shine!", "Дотронься до звёздочки, и она засияет!"});
     // A glow behind the star swells when she is touched.
     Table glow = QuadLook(art.Emoji("sparkles", 12), {12, 12});
+    // High above, the stars of her home twinkle, drawn frame by frame: dim, bright, sparkling.
+    for (int i = 0; i < 2; ++i) {
+        const float size = 2.5f - i * 0.5f;
+        Table frames{{"frames", List{QuadLook(art.Emoji("star", size), {size, size}),
+                                     QuadLook(art.Emoji("glowing-star", size), {size, size}),
+                                     QuadLook(art.Emoji("sparkles", size), {size, size})}}};
+        page.Add(Node("Home star", TWINKLES + i)
+                     .At({i == 0 ? -12.0f : 13.0f, i == 0 ? 8.5f : 10.0f, -1})
+                     .RenderOrder(12)
+                     .Component("frame_animation", frames))
+            .Add(Action("Animate", P + ACTIONS + 3 + i)
+                     .AutoStart()
+                     .Object(TWINKLES + i)
+                     .Set("loop", true)
+                     .Set("pingpong", true)
+                     .Set("interval", 0.25f + 0.1f * i)
+                     .Time(0.8f + 0.7f * i));
+    }
     return page.Add(Node("Glow", GLOW).At({3, -2.5f, -1}).RenderOrder(15).Component("glow_mesh", glow))
         .Add(Tap(P + ACTIONS, List{STAR}, "twinkle", {"Home!", "Домой!"}).On("Start", P + ACTIONS + 1))
         .Add(Action("Glow", P + ACTIONS + 1).Object(GLOW).Time(1.2f))
@@ -155,6 +194,12 @@ Scene Owl(Book& book, Art& art) {
         .Add(Tap(P + ACTIONS + 5, List{MAP}, "twinkle", {"The way home!", "Дорога домой!"})
                  .On("Complete", P + ACTIONS + 6))
         .Add(Action("Popup", P + ACTIONS + 6).Set("scene", MAP_POPUP))
+        // A child who does as the page asks, the owl first and then her map, hears the star cheer.
+        .Add(Action("InteractionSequence", P + ACTIONS + 7)
+                 .AutoStart()
+                 .Set("sequence_actions", List{P + ACTIONS, P + ACTIONS + 5})
+                 .On("Complete", P + ACTIONS + 8))
+        .Add(Action("Audio", P + ACTIONS + 8).Set("audio", Table{{"key", "celebration"}}))
         .Add(Action("Path", P + ACTIONS + 1)
                  .AutoStart()
                  .Object(FIREFLY)
@@ -163,14 +208,15 @@ Scene Owl(Book& book, Art& art) {
                  .Time(9));
 }
 
-/// Three frogs sing a note each; when every frog has sung, sparks fly over the pond.
+/// Three frogs sing a note each; when every frog has sung, sparks fly over the pond, and then the frogs croak together.
+/// The water lily is small, so a wider patch of water around it takes its taps.
 Scene Pond(Book& book, Art& art) {
-    constexpr int P = PageId(4), FROGS = P + FIGURES, SPARKS = P + 20, COUNT = P + ACTIONS + 5;
+    constexpr int P = PageId(4), FROGS = P + FIGURES, SPARKS = P + 20, LILY = P + 22, COUNT = P + ACTIONS + 5;
+    constexpr int CELEBRATION = COUNT + 2, CHORUS = COUNT + 3;
     Scene page = Page(book, art, 4, POND,
                       {{"frog", {-8, -10.5f}, 5},
                        {"frog", {0, -12}, 5.5f},
                        {"frog", {8, -10.5f}, 5},
-                       {"lotus", {4, -9.5f}, 3},
                        {"hedgehog", {-15, -6}, 5.5f},
                        {"glowing-star", {-12, -7}, 3.5f}},
                       {"Tap each frog to hear it sing!", "Дотронься до каждой лягушки!"});
@@ -181,11 +227,27 @@ Scene Pond(Book& book, Art& art) {
         page.Add(
             Tap(tap, List{FROGS + i}, notes[i], {"Ribbit!", "Ква!"}).On("Start", COUNT).On("Complete", tap, "Stop"));
     }
+    // The patch is a tap zone, 10 units a side at scale 1; the lily inside it undoes its scale.
+    constexpr float PATCH = 0.4f;
+    page.Add(Node("Lily's water", LILY)
+                 .At({4, -9.5f, -1})
+                 .Scale({PATCH, PATCH, 1})
+                 .RenderOrder(14)
+                 .Component("tapzone", Table::New())
+                 .Add(FigureNode(art, LILY + 1, {"lotus", {0, 0}, 3 / PATCH}).At({0, 0, 0})))
+        .Add(Tap(P + ACTIONS + 3, List{LILY}, "twinkle", {"A water lily!", "Кувшинка!"}));
+    // The celebration is one piece with a way in and a way out: the sparks fly with the music, and when they have
+    // flown it is over.
     return page.Add(Sparks(art, SPARKS, {0, -6}))
         .Add(Action("Counter", COUNT).On("Complete", COUNT + 1))
-        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 3).On("Equal", COUNT + 2))
-        .Add(Action("Particle", COUNT + 2).Object(SPARKS).Time(1.5f).On("Start", COUNT + 3))
-        .Add(Action("Audio", COUNT + 3).Set("audio", Table{{"key", "celebration"}}));
+        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 3).On("Equal", CELEBRATION))
+        .Add(Action("Component", CELEBRATION)
+                 .On("Complete", CHORUS)
+                 .Add(Action("ComponentIn", CELEBRATION + 2).On("Start", CELEBRATION + 3).On("Start", CELEBRATION + 4))
+                 .Add(Action("Particle", CELEBRATION + 3).Object(SPARKS).Time(1.5f).On("Complete", CELEBRATION + 5))
+                 .Add(Action("Audio", CELEBRATION + 4).Set("audio", Table{{"key", "celebration"}}))
+                 .Add(Action("ComponentOut", CELEBRATION + 5)))
+        .Add(Action("Audio", CHORUS).Set("audio", Table{{"key", "ribbit-low"}}));
 }
 
 /// The kite can be pulled up into the sky; it floats back when let go anywhere else.
@@ -242,9 +304,11 @@ Scene Movie(Book& book, Art& art) {
         .Add(Action("Video", P + ACTIONS).AutoStart().Object(SCREEN));
 }
 
-/// Five stars wait to be lit; each grows when touched, and when all are lit the sky sparkles.
+/// Five stars wait to be lit; each grows and comes to the front when touched, and tells the sky, which sparkles
+/// when all are lit.
 Scene NightSky(Book& book, Art& art) {
     constexpr int P = PageId(7), STARS = P + FIGURES + 3, SPARKS = P + 20, COUNT = P + ACTIONS + 10;
+    constexpr int HEAVENS = COUNT + 4, LIGHTS = COUNT + 5, TELL = COUNT + 6, FRONT = COUNT + 11;
     const Vec2 places[] = {{-14, 1.5f}, {-8, 4}, {-2, 1.5f}, {3.5f, 4.4f}, {14, 2}};
     std::vector<Figure> figures{{"hedgehog", {-6, -10}, 6}, {"owl", {5, -10}, 5.5f}, {"fox", {13, -9.5f}, 6.5f}};
     for (const Vec2 at : places) figures.push_back({"star", at, 3.2f});
@@ -252,8 +316,9 @@ Scene NightSky(Book& book, Art& art) {
     for (int i = 0; i < 5; ++i) {
         const int tap = P + ACTIONS + i, grow = P + ACTIONS + 5 + i;
         page.Add(Tap(tap, List{STARS + i}, "twinkle", {"Shine!", "Свети!"})
-                     .On("Start", COUNT)
+                     .On("Start", TELL + i, "In")
                      .On("Start", grow)
+                     .On("Start", FRONT + i)
                      .On("Complete", tap, "Stop"))
             .Add(Action("Transform", grow)
                      .Set("objects", List{STARS + i})
@@ -261,12 +326,23 @@ Scene NightSky(Book& book, Art& art) {
                      .Set("target_vector", Vec3(1.6f, 1.6f, 1))
                      .Set("ease_type", "easeOut")
                      .Set("ease_function", "Bounce")
-                     .Time(0.6f));
+                     .Time(0.6f))
+            // A lit star, grown, lies over its neighbours and the friends below.
+            .Add(Action("RenderOrder", FRONT + i).Set("objects", List{STARS + i}).Set("value", 45))
+            .Add(Action("Sender", TELL + i).Set("dispatcher", HEAVENS));
     }
-    return page.Add(Sparks(art, SPARKS, {0, 3}))
+    // The stars send their news to the sky, which passes it to the counter; when the count is full, the sky lights
+    // up: the sparks and the music are one passage on.
+    return page
+        .Add(Sparks(art, SPARKS, {0, 3}))
+        // As the page of the night sky opens, the owl calls the friends to look up.
+        .Add(Action("SceneAction", COUNT + 16).Set("scene", P).On("Start", COUNT + 17))
+        .Add(Action("Audio", COUNT + 17).Set("audio", Table{{"key", "hoot"}}))
+        .Add(Action("Dispatcher", HEAVENS).AutoStart().On("Out", COUNT))
         .Add(Action("Counter", COUNT).On("Complete", COUNT + 1))
-        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 5).On("Equal", COUNT + 2))
-        .Add(Action("Particle", COUNT + 2).Object(SPARKS).Time(2).On("Start", COUNT + 3))
+        .Add(Action("Condition", COUNT + 1).Set("counter", COUNT).Set("int_value", 5).On("Equal", LIGHTS))
+        .Add(Action("Tunnel", LIGHTS).On("Complete", COUNT + 2).On("Complete", COUNT + 3))
+        .Add(Action("Particle", COUNT + 2).Object(SPARKS).Time(2))
         .Add(Action("Audio", COUNT + 3).Set("audio", Table{{"key", "celebration"}}));
 }
 
@@ -281,6 +357,25 @@ const Told AFTERWORD{
     "бы тебе помог?\n\nКнопки под страницей делают буквы больше или меньше. Домик в углу ведёт в начало, где сказку "
     "можно прочитать и по-английски."};
 
+/// A bar at the afterword's right edge, whose handle shows how far the letters are read and drags them along. It
+/// shows only while the letters are too big for the box.
+Node ScrollBar(int id) {
+    constexpr float LENGTH = 12;
+    Table track = QuadLook("scroll-track", {0.5f, LENGTH});
+    track.Set("type", "UIScrollPanel");
+    track.Set("height", LENGTH);
+    Table handle = QuadLook("scroll-handle", {1, 2.4f});
+    handle.Set("type", "UIScrollButton");
+    return Node("Scroll bar", id)
+        .At({14.6f, 0, -0.1f})
+        .RenderOrder(61)
+        .Component("scroll", track)
+        .Add(Node("Scroll handle", id + 1)
+                 .At({0, 0, -0.1f})
+                 .Component("scroll", handle)
+                 .Component("scroll_button", Table::New()));
+}
+
 /// The last page, one for each language: a text box with the afterword, whose letters can be made bigger or smaller.
 Scene Ending(Art& art, int index, const std::string& language) {
     const int id = PageId(index), box = id + 20;
@@ -290,6 +385,8 @@ Scene Ending(Art& art, int index, const std::string& language) {
         art.Add(bigger + "-pressed", StoryArt::LabelButton("A+", true, {192, 144}));
         art.Add(smaller, StoryArt::LabelButton("A−", false, {192, 144}));
         art.Add(smaller + "-pressed", StoryArt::LabelButton("A−", true, {192, 144}));
+        art.Add("scroll-track", Picture(8, 64, Color32{225, 215, 235, 255}));
+        art.Add("scroll-handle", Picture(16, 40, INK));
     }
     const Table text{{"content", AFTERWORD.In(language)},
                      {"font", "Andika"},
@@ -322,7 +419,8 @@ Scene Ending(Art& art, int index, const std::string& language) {
                  .RenderOrder(60)
                  .Component("ui_text", text)
                  .Add(letters(box + 1, "UI_TEXT_FONT_M", smaller, 7.5f))
-                 .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 11.5f)));
+                 .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 11.5f))
+                 .Add(ScrollBar(box + 3)));
 }
 
 }  // namespace

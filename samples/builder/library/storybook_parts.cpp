@@ -135,24 +135,34 @@ Scene Page(Book& book, Art& art, int index, const StoryArt::Scenery& scenery, co
                       .Add(WordsNode(book, id, index));
     for (size_t i = 0; i < figures.size(); ++i)
         scene.Add(FigureNode(art, id + FIGURES + static_cast<int>(i), figures[i]));
-    // The words are read at once; the hint comes when a child has had time to look.
-    return scene
-        .Add(Action("Karaoke", id + READ)
-                 .Object(id + WORDS)
+    // The words are read at once, with the lullaby softer while they are heard; the hint comes when a child has had
+    // time to look. The lullaby is the menu's of either language, and the one that does not play is not faded.
+    Action reading = Action("Karaoke", id + READ)
+                         .Object(id + WORDS)
+                         .AutoStart()
+                         .Set("tag", "narration")
+                         .Set("highlight_type", "word");
+    for (const int menu : {MENU, MENU_RU}) {
+        const int language = menu == MENU ? 0 : 1;
+        reading.On("Start", id + SOFTER + language).On("Complete", id + LOUDER + language);
+        scene.Add(Action("Volume", id + SOFTER + language).Set("action", menu + MUSIC).Set("volume", 0.35f).Time(1))
+            .Add(Action("Volume", id + LOUDER + language).Set("action", menu + MUSIC).Set("volume", 1).Time(2));
+    }
+    // The hint's timer and its tip are kept together, and start with their group.
+    return scene.Add(std::move(reading))
+        .Add(Action("Group", id + HINTS)
                  .AutoStart()
-                 .Set("tag", "narration")
-                 .Set("highlight_type", "word"))
-        .Add(Action("Timer", id + HINT_TIMER).AutoStart().Time(8).On("Complete", id + HINT))
-        .Add(Action("ToolTip", id + HINT)
-                 .Time(4)
-                 .Set("text", hint.en)
-                 .Set("locales", RussianText(hint.ru))
-                 .Set("position", "bottom")
-                 .Set("size", 26)
-                 .Set("width", 30)
-                 .Set("height", 8)
-                 .Set("color", INK)
-                 .Set("has_border", true));
+                 .Add(Action("Timer", id + HINT_TIMER).AutoStart().Time(8).On("Complete", id + HINT))
+                 .Add(Action("ToolTip", id + HINT)
+                          .Time(4)
+                          .Set("text", hint.en)
+                          .Set("locales", RussianText(hint.ru))
+                          .Set("position", "bottom")
+                          .Set("size", 26)
+                          .Set("width", 30)
+                          .Set("height", 8)
+                          .Set("color", INK)
+                          .Set("has_border", true)));
 }
 
 }  // namespace BookBuilder::Story

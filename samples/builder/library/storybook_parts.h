@@ -23,7 +23,9 @@ inline constexpr Color32 GOLD{255, 236, 150, 255};
 inline constexpr int HUD = 100, MENU = 200, MENU_RU = 300, FIRST_PAGE = 1000, PAGE_STEP = 100, PAGE_COUNT = 8;
 // Within a page: its nodes, its figures from FIGURES on, and its own actions from ACTIONS on.
 inline constexpr int CAMERA = 1, LAND = 2, PAPER = 3, WORDS = 4, FIGURES = 10, READ = 50, HINT_TIMER = 51, HINT = 52;
-inline constexpr int ACTIONS = 60;
+inline constexpr int HINTS = 53, SOFTER = 54, LOUDER = 56, ACTIONS = 60;
+/// Within a menu: the lullaby that plays on under every page.
+inline constexpr int MUSIC = 53;
 /// The popup of the owl's page.
 inline constexpr int MAP_POPUP = 2000;
 
