@@ -144,8 +144,10 @@ public:
     void PlayMaze() {
         auto& mouse = *player.project->FindNode(MOUSE)->mazeComponent;
         const IntVec2 corners[] = {{2, 5}, {2, 3}, {0, 3}, {0, 1}, {4, 1}, {4, 5}, {7, 5}, {7, 0}};
+        const auto& door = *player.project->FindNode(MAZE_DOOR);
         Snapshot("maze-start");
         ASSERT_EQ(Vec2(mouse.column, mouse.row), Vec2(0, 5)) << "the mouse starts at the way in";
+        EXPECT_TRUE(door.mazeComponent->mazeCollisionEnabled) << "the door starts shut";
         Press(CellOnScreen({0, 5}));
         Run(0.3s);
         for (const IntVec2 corner : corners) {
@@ -158,6 +160,11 @@ public:
                 10s);
             ASSERT_TRUE(there) << "the mouse did not follow to " << corner.x << ", " << corner.y;
             if (corner == IntVec2(4, 1)) Snapshot("maze-middle");
+            if (corner == IntVec2(4, 5)) {
+                EXPECT_FALSE(door.mazeComponent->mazeCollisionEnabled) << "the key did not unlock the door";
+                Run(0.5s);
+                EXPECT_FALSE(door.visible) << "the unlocked door still shows";
+            }
         }
         Release();
         ExpectWon("maze");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builder/art/emoji.h"
 #include "builder/library/games_book_art.h"
 #include "builder/library/games_book_sounds.h"
 
@@ -136,7 +137,7 @@ Scene Colouring() {
 Table MazeMap() {
     const std::vector<std::string>& rows = GamesBookMaze();
     const int count = static_cast<int>(rows.size()), columns = static_cast<int>(rows.front().size());
-    IntArray way, in, out, cheese;
+    IntArray way, in, out, cheese, key, door;
     for (int row = 0; row < count; ++row) {
         for (int column = 0; column < columns; ++column) {
             const char cell = rows[row][column];
@@ -147,9 +148,11 @@ Table MazeMap() {
             if (cell == 'I') in.Add(index);
             if (cell == 'O') out.Add(index);
             if (cell == 'C') cheese.Add(index);
+            if (cell == 'K') key.Add(index);
+            if (cell == 'D') door.Add(index);
         }
     }
-    return Table{{"way", way}, {"in", in}, {"out", out}, {MAZE_GAME + 11, cheese}};
+    return Table{{"way", way}, {"in", in}, {"out", out}, {MAZE_GAME + 11, cheese}, {MAZE_KEY, key}, {MAZE_DOOR, door}};
 }
 
 Scene MazeGame() {
@@ -168,7 +171,34 @@ Scene MazeGame() {
                  .Component("mesh", QuadLook("cheese", {4, 4}))
                  .Component("maze_component", Table{{"type", "solve"}, {"is_trigger", true}}))
         .Add(Action("MazeOnSolve", MAZE_GAME + 20).AutoStart().Object(MAZE_GAME + 11).On("In", MAZE_GAME + 21))
-        .Add(Action("Audio", MAZE_GAME + 21).Set("audio", Table{{"key", "munch"}}));
+        .Add(Action("Audio", MAZE_GAME + 21).Set("audio", Table{{"key", "munch"}}))
+        // The door stands shut across the way out until the mouse runs over the key, which unlocks it.
+        .Add(Node("Key", MAZE_KEY)
+                 .At({0, 0, -1})
+                 .Component("mesh", QuadLook("key", {3.6f, 3.6f}))
+                 .Component("maze_component", Table{{"type", "collision"}, {"is_trigger", true}}))
+        .Add(Node("Door", MAZE_DOOR)
+                 .At({0, 0, -1})
+                 .Component("mesh", QuadLook("door", {4.4f, 4.4f}))
+                 .Component("maze_component", Table{{"type", "collision"}}))
+        .Add(Action("MazeToggleCollision", MAZE_GAME + 22).AutoStart().Object(MAZE_DOOR))
+        .Add(Action("MazeOnCollision", MAZE_GAME + 23)
+                 .AutoStart()
+                 .Object(MAZE_KEY)
+                 .On("In", MAZE_GAME + 22, "Stop")
+                 .On("In", MAZE_GAME + 24)
+                 .On("In", MAZE_GAME + 25))
+        .Add(Action("Audio", MAZE_GAME + 24).Set("audio", Table{{"key", "unlock"}}))
+        .Add(Action("HideShow", MAZE_GAME + 25)
+                 .Set("objects", List{MAZE_KEY, MAZE_DOOR})
+                 .Set("action_type", "hide")
+                 .Time(0.3f))
+        // At the way out a fanfare plays before the popup closes as finished.
+        .Add(Action("MazeOnComplete", MAZE_GAME + 26).On("Complete", MAZE_GAME + 27))
+        .Add(Action("Audio", MAZE_GAME + 27)
+                 .Set("audio", Table{{"key", "fanfare"}})
+                 .On("Complete", MAZE_GAME + 28, "Complete"))
+        .Add(Action("PopupComplete", MAZE_GAME + 28));
 }
 
 /// The pipe's way across its grid of 4 by 3, from the tap at the top left to the flower at the bottom right.
@@ -246,6 +276,8 @@ void AddPictures(Book& book) {
         .AddPicture("maze", Maze(GamesBookMaze()))
         .AddPicture("mouse", Mouse())
         .AddPicture("cheese", Cheese())
+        .AddPicture("key", Emoji("key", 128))
+        .AddPicture("door", Emoji("door", 128))
         .AddPicture("pipes", Pipes(PIPE_COLUMNS, PIPE_ROWS, PIPE_PATH))
         .AddPicture("can", WateringCan())
         .AddPicture("paper", Paper());
@@ -275,7 +307,7 @@ const std::vector<std::string>& GamesBookMaze() {
     static const std::vector<std::string> ROWS = {
         "I..#....",  //
         "##.#.##.",  //
-        "...#..#.",  //
+        "...#K.#D",  //
         ".###.##.",  //
         "...C.#..",  //
         "#####..O",  //

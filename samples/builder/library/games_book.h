@@ -23,8 +23,8 @@ inline constexpr int FIRST_TILE = 210;
 /// The popups of the games, and the close button of each, its popup's id and this.
 inline constexpr int PANEL_JIGSAW = 800, AROUND_JIGSAW = 850, MEMORY = 900, MAZE_GAME = 1000, PIPE_GAME = 1100;
 inline constexpr int CLOSE = 3;
-/// The maze's hero.
-inline constexpr int MOUSE = MAZE_GAME + 10;
+/// The maze's hero, the key on its way and the door that the key unlocks.
+inline constexpr int MOUSE = MAZE_GAME + 10, MAZE_KEY = MAZE_GAME + 12, MAZE_DOOR = MAZE_GAME + 13;
 /// What opens each game on its page.
 inline constexpr int BIG_FRAME = PUZZLES + 5, SMALL_FRAME = PUZZLES + 6, CARDS = PAIRS + 5, MOUSE_HOLE = MAZE + 5,
                      CAN = PIPES + 5;
@@ -33,7 +33,7 @@ inline constexpr int FIRST_SHAPE = COLOURING + 10, FIRST_POT = COLOURING + 40;
 }  // namespace GamesBookIds
 
 /// The maze of the games book, its rows from top to bottom: "#" is a hedge, "I" the way in, "O" the way out, "C"
-/// the cheese, and any other the way.
+/// the cheese, "K" the key, "D" the door that it unlocks, and any other the way.
 const std::vector<std::string>& GamesBookMaze();
 
 }  // namespace BookBuilder
