@@ -20,6 +20,7 @@
 #include "player/minigames/pipe/piece.h"
 #include "player/minigames/pipe/pipe.h"
 #include "player/player.h"
+#include "player/store_binding.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -42,8 +43,12 @@ public:
     void Open() {
         const std::string path = folder.Path("games");
         const std::string locale = GetParam();
-        BookBuilder::GamesBook({.uuid = "play-time-" + locale, .name = "Play Time", .locale = locale}).Write(path);
+        BookBuilder::GamesBook(
+            {.uuid = "play-time-" + locale, .name = "Play Time", .locale = locale, .webPage = WEB_PAGE})
+            .Write(path);
         player.locale = locale;
+        player.playerStoreBinding = &store;
+        store.onOpenUrl.Add(Unowned([this](const std::string& url) { opened.push_back(url); }));
         bool opened = false;
         Tracked listener;
         player.Load("games", path, Bind(&listener, [&] { opened = true; }), nullptr, nullptr);
@@ -198,8 +203,13 @@ public:
         ASSERT_EQ(Current(), expected);
     }
 
+    static constexpr const char* WEB_PAGE = "https://example.org/play-time";
+
     TempFolder folder;
     Player& player;
+    PlayerStoreBinding& store = SceneObject::Create().AddComponent<PlayerStoreBinding>();
+    /// The links that the book asked the application to open.
+    std::vector<std::string> opened;
 };
 
 TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
@@ -207,6 +217,10 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Open();
     ASSERT_EQ(Current(), MENU);
     Snapshot("menu");
+    TapNode(WEB_LINK);
+    Run(0.5s);
+    EXPECT_EQ(opened, std::vector<std::string>{WEB_PAGE}) << "the globe leaves the web page to the application";
+    EXPECT_EQ(Current(), MENU);
 
     TapNode(FIRST_TILE);
     Settle();
@@ -218,6 +232,14 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     PlayJigsaw("jigsaw-around");
 
     NextRoom(PAIRS);
+    const Node& ball = *player.project->FindNode(BALL);
+    Press(OnPage(ball, ball.Object().Position()));
+    MoveTo(OnPage(ball, {0, -9, -1.5f}), 6);
+    MoveTo(OnPage(ball, {BASKET_AT.x, BASKET_AT.y, -1.5f}), 6);
+    Release();
+    Run(1s);
+    EXPECT_LT(glm::distance(Vec2(ball.Object().Position()), BASKET_AT), 1.0f) << "the ball did not drop in the basket";
+    Snapshot("pairs-ball");
     OpenGame(CARDS, MEMORY);
     PlayPairs();
 
@@ -241,6 +263,11 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Run(1s);
     Snapshot("colouring");
     EXPECT_THAT(PixelAt(brick), IsColor(Color32{100, 160, 230, 255}, 8)) << "the wall took the blue paint";
+    TapNode(BROOM);
+    Settle();
+    EXPECT_EQ(Current(), COLOURING);
+    EXPECT_THAT(PixelAt(brick), IsColor(Colors::WHITE, 8)) << "the broom left the paint on the wall";
+    Snapshot("colouring-swept");
 
     TapNode(HOME);
     Settle();

@@ -78,14 +78,18 @@ Scene Hud() {
         .Add(HudButton(HOME, "MAIN_MENU", {-BUTTON_X, BUTTON_Y}, "home"));
 }
 
-Scene Menu() {
+Scene Menu(const std::string& webPage) {
     static const char* const TILES[] = {"puzzle", "pairs", "maze", "pipes", "colouring"};
     constexpr int ROOMS[] = {PUZZLES, PAIRS, MAZE, PIPES, COLOURING};
     Scene menu("Menu", "mainmenu", MENU);
     menu.Add(CameraNode(MENU + CAMERA))
         .Add(Shown("Background", MENU + BACKGROUND, {0, 0, 0}, PAGE_SIZE, "menu"))
         .Add(HudButton(EXIT, "EXIT", {-BUTTON_X, BUTTON_Y}, "exit"))
-        .Add(Shown("Title", MENU + 3, {0, 4.5f, -1}, {20, 4}, "title"));
+        .Add(Shown("Title", MENU + 3, {0, 4.5f, -1}, {20, 4}, "title"))
+        // The book's web page, for grown-ups: the application asks them first.
+        .Add(Shown("Web page", WEB_LINK, {BUTTON_X, BUTTON_Y, -1}, BUTTON_SIZE, "globe"))
+        .Add(Action("Url", WEB_LINK + 1).AutoStart().Object(WEB_LINK).Set("url", webPage).On("Start", WEB_LINK + 2))
+        .Add(Action("Audio", WEB_LINK + 2).Set("audio", Table{{"key", "tap"}}));
     for (int i = 0; i < 5; ++i) {
         const int tile = FIRST_TILE + i;
         menu.Add(Shown(TILES[i], tile, {(i - 2) * 7.0f, -1, -1}, {6.2f, 6.2f}, std::string("tile-") + TILES[i]))
@@ -131,6 +135,10 @@ Scene Colouring() {
             .Add(Tapped(pot + 10, pot, pot + 20))
             .Add(Action("ChooseColor", pot + 20).Set("color", PAINTS[i]));
     }
+    // The broom sweeps the paint away: the page starts again, all white.
+    page.Add(Shown("Broom", BROOM, {15.5f, 9.5f, -1}, {3.4f, 3.4f}, "broom"))
+        .Add(Tapped(BROOM + 1, BROOM, BROOM + 2))
+        .Add(Action("RestartScene", BROOM + 2));
     return page;
 }
 
@@ -254,7 +262,13 @@ void AddGames(Book& book) {
                  .Set("empty_cells", DryCells())
                  .Set("match_audio", "match")
                  .Set("rotation_audio", "turn")
-                 .Set("victory_audio", "cheer"));
+                 .Set("victory_audio", "cheer")
+                 // Once the water runs through, the flower drinks it up before the game closes.
+                 .Add(Action("CustomComplete", PIPE_GAME + 20).AutoStart().On("Complete", PIPE_GAME + 21))
+                 .Add(Action("Audio", PIPE_GAME + 21)
+                          .Set("audio", Table{{"key", "gulp"}})
+                          .On("Complete", PIPE_GAME + 22, "Complete"))
+                 .Add(Action("PopupComplete", PIPE_GAME + 22)));
     book.AddJigsaw("meadow", CutJigsaw(4, 3, 7)).AddJigsaw("pond", CutJigsaw(3, 2, 3));
 }
 
@@ -278,6 +292,10 @@ void AddPictures(Book& book) {
         .AddPicture("cheese", Cheese())
         .AddPicture("key", Emoji("key", 128))
         .AddPicture("door", Emoji("door", 128))
+        .AddPicture("globe", Emoji("globe-with-meridians", 128))
+        .AddPicture("broom", Emoji("broom", 128))
+        .AddPicture("basket", Emoji("basket", 128))
+        .AddPicture("ball", Emoji("soccer-ball", 128))
         .AddPicture("pipes", Pipes(PIPE_COLUMNS, PIPE_ROWS, PIPE_PATH))
         .AddPicture("can", WateringCan())
         .AddPicture("paper", Paper());
@@ -318,14 +336,28 @@ const std::vector<std::string>& GamesBookMaze() {
 Book GamesBook(const GamesEdition& edition) {
     Book book(edition.uuid);
     book.Set("name", edition.name).Set("locales", List{edition.locale});
-    book.Add(Hud()).Add(Menu());
+    book.Add(Hud()).Add(Menu(edition.webPage));
     book.AddPicture("title", GamesArt::Title(edition.name));
     book.Add(Room("Puzzles", PUZZLES, "puzzle-room",
                   Shown("Meadow", BIG_FRAME, {-8, 1, -1}, {15, 11.7f}, "meadow-frame"), PANEL_JIGSAW)
                  .Add(Shown("Pond", SMALL_FRAME, {9.5f, 1.5f, -1}, {11, 8.6f}, "pond-frame"))
                  .Add(Tapped(PUZZLES + 30, SMALL_FRAME, PUZZLES + 31))
                  .Add(Action("Popup", PUZZLES + 31).Set("scene", AROUND_JIGSAW).On("Complete", PUZZLES + CHEER)));
-    book.Add(Room("Pairs", PAIRS, "pairs-room", Shown("Cards", CARDS, {0, 0, -1}, {13, 10.2f}, "card-fan"), MEMORY));
+    book.Add(Room("Pairs", PAIRS, "pairs-room", Shown("Cards", CARDS, {0, 0, -1}, {13, 10.2f}, "card-fan"), MEMORY)
+                 .Add(Shown("Basket", BASKET, {BASKET_AT.x, BASKET_AT.y, -1}, {6, 6}, "basket"))
+                 .Add(Shown("Ball", BALL, {-12, -7, -1.5f}, {4, 4}, "ball").RenderOrder(2))
+                 .Add(Action("Drag", PAIRS + 30)
+                          .AutoStart()
+                          .Set("objects", List{BALL})
+                          .Set("target_vector", Vec3(BASKET_AT.x, BASKET_AT.y + 0.5f, -1.5f))
+                          .Set("min_distance", 6.0f))
+                 // The basket squeaks as the ball comes over it.
+                 .Add(Action("Intersection", PAIRS + 31)
+                          .AutoStart()
+                          .Object(BALL)
+                          .Set("objects", List{BASKET})
+                          .On("Enter", PAIRS + 32))
+                 .Add(Action("Audio", PAIRS + 32).Set("audio", Table{{"key", "pick"}})));
     book.Add(Room("Maze", MAZE, "maze-room", Shown("Mouse", MOUSE_HOLE, {-4, -2, -1}, {7, 7}, "mouse"), MAZE_GAME)
                  .Add(Shown("Cheese", MAZE + 6, {6, -4, -1}, {5, 5}, "cheese")));
     book.Add(Room("Pipes", PIPES, "pipes-room", Shown("Watering can", CAN, {0, -2, -1}, {12, 9.4f}, "can"), PIPE_GAME));
