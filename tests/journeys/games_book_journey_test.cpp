@@ -20,6 +20,7 @@
 #include "player/minigames/pipe/piece.h"
 #include "player/minigames/pipe/pipe.h"
 #include "player/player.h"
+#include "player/store_binding.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
@@ -42,8 +43,12 @@ public:
     void Open() {
         const std::string path = folder.Path("games");
         const std::string locale = GetParam();
-        BookBuilder::GamesBook({.uuid = "play-time-" + locale, .name = "Play Time", .locale = locale}).Write(path);
+        BookBuilder::GamesBook(
+            {.uuid = "play-time-" + locale, .name = "Play Time", .locale = locale, .webPage = WEB_PAGE})
+            .Write(path);
         player.locale = locale;
+        player.playerStoreBinding = &store;
+        store.onOpenUrl.Add(Unowned([this](const std::string& url) { opened.push_back(url); }));
         bool opened = false;
         Tracked listener;
         player.Load("games", path, Bind(&listener, [&] { opened = true; }), nullptr, nullptr);
@@ -168,9 +173,11 @@ public:
     void PlayMaze() {
         auto& mouse = *player.project->FindNode(MOUSE)->mazeComponent;
         const IntVec2 corners[] = {{2, 5}, {2, 3}, {0, 3}, {0, 1}, {4, 1}, {4, 5}, {7, 5}, {7, 0}};
+        const auto& door = *player.project->FindNode(MAZE_DOOR);
         Snapshot("maze-start");
         ExpectBoardShown("maze");
         ASSERT_EQ(Vec2(mouse.column, mouse.row), Vec2(0, 5)) << "the mouse starts at the way in";
+        EXPECT_TRUE(door.mazeComponent->mazeCollisionEnabled) << "the door starts shut";
         Press(CellOnScreen({0, 5}));
         Run(0.3s);
         for (const IntVec2 corner : corners) {
@@ -183,6 +190,11 @@ public:
                 10s);
             ASSERT_TRUE(there) << "the mouse did not follow to " << corner.x << ", " << corner.y;
             if (corner == IntVec2(4, 1)) Snapshot("maze-middle");
+            if (corner == IntVec2(4, 5)) {
+                EXPECT_FALSE(door.mazeComponent->mazeCollisionEnabled) << "the key did not unlock the door";
+                Run(0.5s);
+                EXPECT_FALSE(door.visible) << "the unlocked door still shows";
+            }
         }
         Release();
         ExpectWon("maze");
@@ -217,10 +229,15 @@ public:
         ASSERT_EQ(Current(), expected);
     }
 
+    static constexpr const char* WEB_PAGE = "https://example.org/play-time";
+
     TempFolder folder;
     Player& player;
     /// The room's colour in the middle of the screen before the last game opened.
     Color32 room;
+    PlayerStoreBinding& store = SceneObject::Create().AddComponent<PlayerStoreBinding>();
+    /// The links that the book asked the application to open.
+    std::vector<std::string> opened;
 };
 
 TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
@@ -229,6 +246,10 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Reopen();
     ASSERT_EQ(Current(), MENU);
     Snapshot("menu");
+    TapNode(WEB_LINK);
+    Run(0.5s);
+    EXPECT_EQ(opened, std::vector<std::string>{WEB_PAGE}) << "the globe leaves the web page to the application";
+    EXPECT_EQ(Current(), MENU);
 
     TapNode(FIRST_TILE);
     Settle();
@@ -240,6 +261,14 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     PlayJigsaw("jigsaw-around");
 
     NextRoom(PAIRS);
+    const Node& ball = *player.project->FindNode(BALL);
+    Press(OnPage(ball, ball.Object().Position()));
+    MoveTo(OnPage(ball, {0, -9, -1.5f}), 6);
+    MoveTo(OnPage(ball, {BASKET_AT.x, BASKET_AT.y, -1.5f}), 6);
+    Release();
+    Run(1s);
+    EXPECT_LT(glm::distance(Vec2(ball.Object().Position()), BASKET_AT), 1.0f) << "the ball did not drop in the basket";
+    Snapshot("pairs-ball");
     OpenGame(CARDS, MEMORY);
     PlayPairs();
 
@@ -263,6 +292,11 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Run(1s);
     Snapshot("colouring");
     EXPECT_THAT(PixelAt(brick), IsColor(Color32{100, 160, 230, 255}, 8)) << "the wall took the blue paint";
+    TapNode(BROOM);
+    Settle();
+    EXPECT_EQ(Current(), COLOURING);
+    EXPECT_THAT(PixelAt(brick), IsColor(Colors::WHITE, 8)) << "the broom left the paint on the wall";
+    Snapshot("colouring-swept");
 
     TapNode(HOME);
     Settle();

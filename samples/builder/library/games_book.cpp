@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "builder/art/emoji.h"
 #include "builder/library/games_book_art.h"
 #include "builder/library/games_book_sounds.h"
 
@@ -77,14 +78,18 @@ Scene Hud() {
         .Add(HudButton(HOME, "MAIN_MENU", {-BUTTON_X, BUTTON_Y}, "home"));
 }
 
-Scene Menu() {
+Scene Menu(const std::string& webPage) {
     static const char* const TILES[] = {"puzzle", "pairs", "maze", "pipes", "colouring"};
     constexpr int ROOMS[] = {PUZZLES, PAIRS, MAZE, PIPES, COLOURING};
     Scene menu("Menu", "mainmenu", MENU);
     menu.Add(CameraNode(MENU + CAMERA))
         .Add(Shown("Background", MENU + BACKGROUND, {0, 0, 0}, PAGE_SIZE, "menu"))
         .Add(HudButton(EXIT, "EXIT", {-BUTTON_X, BUTTON_Y}, "exit"))
-        .Add(Shown("Title", MENU + 3, {0, 4.5f, -1}, {20, 4}, "title"));
+        .Add(Shown("Title", MENU + 3, {0, 4.5f, -1}, {20, 4}, "title"))
+        // The book's web page, for grown-ups: the application asks them first.
+        .Add(Shown("Web page", WEB_LINK, {BUTTON_X, BUTTON_Y, -1}, BUTTON_SIZE, "globe"))
+        .Add(Action("Url", WEB_LINK + 1).AutoStart().Object(WEB_LINK).Set("url", webPage).On("Start", WEB_LINK + 2))
+        .Add(Action("Audio", WEB_LINK + 2).Set("audio", Table{{"key", "tap"}}));
     for (int i = 0; i < 5; ++i) {
         const int tile = FIRST_TILE + i;
         menu.Add(Shown(TILES[i], tile, {(i - 2) * 7.0f, -1, -1}, {6.2f, 6.2f}, std::string("tile-") + TILES[i]))
@@ -130,13 +135,17 @@ Scene Colouring() {
             .Add(Tapped(pot + 10, pot, pot + 20))
             .Add(Action("ChooseColor", pot + 20).Set("color", PAINTS[i]));
     }
+    // The broom sweeps the paint away: the page starts again, all white.
+    page.Add(Shown("Broom", BROOM, {15.5f, 9.5f, -1}, {3.4f, 3.4f}, "broom"))
+        .Add(Tapped(BROOM + 1, BROOM, BROOM + 2))
+        .Add(Action("RestartScene", BROOM + 2));
     return page;
 }
 
 Table MazeMap() {
     const std::vector<std::string>& rows = GamesBookMaze();
     const int count = static_cast<int>(rows.size()), columns = static_cast<int>(rows.front().size());
-    IntArray way, in, out, cheese;
+    IntArray way, in, out, cheese, key, door;
     for (int row = 0; row < count; ++row) {
         for (int column = 0; column < columns; ++column) {
             const char cell = rows[row][column];
@@ -147,9 +156,11 @@ Table MazeMap() {
             if (cell == 'I') in.Add(index);
             if (cell == 'O') out.Add(index);
             if (cell == 'C') cheese.Add(index);
+            if (cell == 'K') key.Add(index);
+            if (cell == 'D') door.Add(index);
         }
     }
-    return Table{{"way", way}, {"in", in}, {"out", out}, {MAZE_GAME + 11, cheese}};
+    return Table{{"way", way}, {"in", in}, {"out", out}, {MAZE_GAME + 11, cheese}, {MAZE_KEY, key}, {MAZE_DOOR, door}};
 }
 
 Scene MazeGame() {
@@ -168,7 +179,34 @@ Scene MazeGame() {
                  .Component("mesh", QuadLook("cheese", {4, 4}))
                  .Component("maze_component", Table{{"type", "solve"}, {"is_trigger", true}}))
         .Add(Action("MazeOnSolve", MAZE_GAME + 20).AutoStart().Object(MAZE_GAME + 11).On("In", MAZE_GAME + 21))
-        .Add(Action("Audio", MAZE_GAME + 21).Set("audio", Table{{"key", "munch"}}));
+        .Add(Action("Audio", MAZE_GAME + 21).Set("audio", Table{{"key", "munch"}}))
+        // The door stands shut across the way out until the mouse runs over the key, which unlocks it.
+        .Add(Node("Key", MAZE_KEY)
+                 .At({0, 0, -1})
+                 .Component("mesh", QuadLook("key", {3.6f, 3.6f}))
+                 .Component("maze_component", Table{{"type", "collision"}, {"is_trigger", true}}))
+        .Add(Node("Door", MAZE_DOOR)
+                 .At({0, 0, -1})
+                 .Component("mesh", QuadLook("door", {4.4f, 4.4f}))
+                 .Component("maze_component", Table{{"type", "collision"}}))
+        .Add(Action("MazeToggleCollision", MAZE_GAME + 22).AutoStart().Object(MAZE_DOOR))
+        .Add(Action("MazeOnCollision", MAZE_GAME + 23)
+                 .AutoStart()
+                 .Object(MAZE_KEY)
+                 .On("In", MAZE_GAME + 22, "Stop")
+                 .On("In", MAZE_GAME + 24)
+                 .On("In", MAZE_GAME + 25))
+        .Add(Action("Audio", MAZE_GAME + 24).Set("audio", Table{{"key", "unlock"}}))
+        .Add(Action("HideShow", MAZE_GAME + 25)
+                 .Set("objects", List{MAZE_KEY, MAZE_DOOR})
+                 .Set("action_type", "hide")
+                 .Time(0.3f))
+        // At the way out a fanfare plays before the popup closes as finished.
+        .Add(Action("MazeOnComplete", MAZE_GAME + 26).On("Complete", MAZE_GAME + 27))
+        .Add(Action("Audio", MAZE_GAME + 27)
+                 .Set("audio", Table{{"key", "fanfare"}})
+                 .On("Complete", MAZE_GAME + 28, "Complete"))
+        .Add(Action("PopupComplete", MAZE_GAME + 28));
 }
 
 /// The pipe's way across its grid of 4 by 3, from the tap at the top left to the flower at the bottom right.
@@ -224,7 +262,13 @@ void AddGames(Book& book) {
                  .Set("empty_cells", DryCells())
                  .Set("match_audio", "match")
                  .Set("rotation_audio", "turn")
-                 .Set("victory_audio", "cheer"));
+                 .Set("victory_audio", "cheer")
+                 // Once the water runs through, the flower drinks it up before the game closes.
+                 .Add(Action("CustomComplete", PIPE_GAME + 20).AutoStart().On("Complete", PIPE_GAME + 21))
+                 .Add(Action("Audio", PIPE_GAME + 21)
+                          .Set("audio", Table{{"key", "gulp"}})
+                          .On("Complete", PIPE_GAME + 22, "Complete"))
+                 .Add(Action("PopupComplete", PIPE_GAME + 22)));
     book.AddJigsaw("meadow", CutJigsaw(4, 3, 7)).AddJigsaw("pond", CutJigsaw(3, 2, 3));
 }
 
@@ -246,6 +290,12 @@ void AddPictures(Book& book) {
         .AddPicture("maze", Maze(GamesBookMaze()))
         .AddPicture("mouse", Mouse())
         .AddPicture("cheese", Cheese())
+        .AddPicture("key", Emoji("key", 128))
+        .AddPicture("door", Emoji("door", 128))
+        .AddPicture("globe", Emoji("globe-with-meridians", 128))
+        .AddPicture("broom", Emoji("broom", 128))
+        .AddPicture("basket", Emoji("basket", 128))
+        .AddPicture("ball", Emoji("soccer-ball", 128))
         .AddPicture("pipes", Pipes(PIPE_COLUMNS, PIPE_ROWS, PIPE_PATH))
         .AddPicture("can", WateringCan())
         .AddPicture("paper", Paper());
@@ -275,7 +325,7 @@ const std::vector<std::string>& GamesBookMaze() {
     static const std::vector<std::string> ROWS = {
         "I..#....",  //
         "##.#.##.",  //
-        "...#..#.",  //
+        "...#K.#D",  //
         ".###.##.",  //
         "...C.#..",  //
         "#####..O",  //
@@ -286,14 +336,28 @@ const std::vector<std::string>& GamesBookMaze() {
 Book GamesBook(const GamesEdition& edition) {
     Book book(edition.uuid);
     book.Set("name", edition.name).Set("locales", List{edition.locale});
-    book.Add(Hud()).Add(Menu());
+    book.Add(Hud()).Add(Menu(edition.webPage));
     book.AddPicture("title", GamesArt::Title(edition.name));
     book.Add(Room("Puzzles", PUZZLES, "puzzle-room",
                   Shown("Meadow", BIG_FRAME, {-8, 1, -1}, {15, 11.7f}, "meadow-frame"), PANEL_JIGSAW)
                  .Add(Shown("Pond", SMALL_FRAME, {9.5f, 1.5f, -1}, {11, 8.6f}, "pond-frame"))
                  .Add(Tapped(PUZZLES + 30, SMALL_FRAME, PUZZLES + 31))
                  .Add(Action("Popup", PUZZLES + 31).Set("scene", AROUND_JIGSAW).On("Complete", PUZZLES + CHEER)));
-    book.Add(Room("Pairs", PAIRS, "pairs-room", Shown("Cards", CARDS, {0, 0, -1}, {13, 10.2f}, "card-fan"), MEMORY));
+    book.Add(Room("Pairs", PAIRS, "pairs-room", Shown("Cards", CARDS, {0, 0, -1}, {13, 10.2f}, "card-fan"), MEMORY)
+                 .Add(Shown("Basket", BASKET, {BASKET_AT.x, BASKET_AT.y, -1}, {6, 6}, "basket"))
+                 .Add(Shown("Ball", BALL, {-12, -7, -1.5f}, {4, 4}, "ball").RenderOrder(2))
+                 .Add(Action("Drag", PAIRS + 30)
+                          .AutoStart()
+                          .Set("objects", List{BALL})
+                          .Set("target_vector", Vec3(BASKET_AT.x, BASKET_AT.y + 0.5f, -1.5f))
+                          .Set("min_distance", 6.0f))
+                 // The basket squeaks as the ball comes over it.
+                 .Add(Action("Intersection", PAIRS + 31)
+                          .AutoStart()
+                          .Object(BALL)
+                          .Set("objects", List{BASKET})
+                          .On("Enter", PAIRS + 32))
+                 .Add(Action("Audio", PAIRS + 32).Set("audio", Table{{"key", "pick"}})));
     book.Add(Room("Maze", MAZE, "maze-room", Shown("Mouse", MOUSE_HOLE, {-4, -2, -1}, {7, 7}, "mouse"), MAZE_GAME)
                  .Add(Shown("Cheese", MAZE + 6, {6, -4, -1}, {5, 5}, "cheese")));
     book.Add(Room("Pipes", PIPES, "pipes-room", Shown("Watering can", CAN, {0, -2, -1}, {12, 9.4f}, "can"), PIPE_GAME));

@@ -60,8 +60,10 @@ SampleBook GamesBookIn(int id, const std::string& language, const char* title, u
              .cover = SiteArt::Cover(title, color, {"puzzle-piece", "mouse", "artist-palette"}),
              .screens = GamesScreens()},
             [=] {
-                return GamesBook(
-                    {.uuid = language == "ru" ? "play-time-ru" : "play-time", .name = title, .locale = language});
+                return GamesBook({.uuid = language == "ru" ? "play-time-ru" : "play-time",
+                                  .name = title,
+                                  .locale = language,
+                                  .webPage = WEB_PAGE});
             }};
 }
 
