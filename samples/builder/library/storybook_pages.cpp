@@ -118,7 +118,7 @@ Scene Home(Book& book, Art& art) {
                                      QuadLook(art.Emoji("glowing-star", size), {size, size}),
                                      QuadLook(art.Emoji("sparkles", size), {size, size})}}};
         page.Add(Node("Home star", TWINKLES + i)
-                     .At({i == 0 ? -12.0f : 13.0f, i == 0 ? 8.5f : 10.0f, -1})
+                     .At({i == 0 ? -16.0f : 15.5f, i == 0 ? 5.0f : 4.0f, -1})
                      .RenderOrder(12)
                      .Component("frame_animation", frames))
             .Add(Action("Animate", P + ACTIONS + 3 + i)
@@ -367,7 +367,7 @@ Node ScrollBar(int id) {
     Table handle = QuadLook("scroll-handle", {1, 2.4f});
     handle.Set("type", "UIScrollButton");
     return Node("Scroll bar", id)
-        .At({14.6f, 0, -0.1f})
+        .At({15.4f, 0, -0.1f})
         .RenderOrder(61)
         .Component("scroll", track)
         .Add(Node("Scroll handle", id + 1)
