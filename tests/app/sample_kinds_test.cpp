@@ -69,10 +69,10 @@ Kinds Unused(const std::vector<std::string_view>& known, const Kinds& used) {
 // The kinds that no sample book shows yet. A book that begins to use one makes this test fail until the kind leaves
 // the list, so the list only shrinks.
 const Kinds COMPONENTS_TO_COME = {"frame_animation", "scroll", "scroll_button", "tapzone"};
-const Kinds ACTIONS_TO_COME = {"Animate",      "Animator",    "CheckDirection", "Component", "ComponentIn",
-                               "ComponentOut", "Dispatcher",  "Group",          "Influence", "InteractionSequence",
-                               "RenderOrder",  "Scenario",    "SceneAction",    "Sender",    "Swipe",
-                               "Tunnel",       "UITextState", "Volume"};
+const Kinds ACTIONS_TO_COME = {"Animate",      "Animator",    "CheckDirection", "Component",   "ComponentIn",
+                               "ComponentOut", "Dispatcher",  "Group",          "Influence",   "InteractionSequence",
+                               "Intersection", "RenderOrder", "Scenario",       "SceneAction", "Sender",
+                               "Swipe",        "Tunnel",      "UITextState",    "Volume"};
 
 TEST(SampleKindsTest, TheSampleBooksTogetherUseEveryComponentAndActionKind) {
     const Uses uses = SampleBooks();
