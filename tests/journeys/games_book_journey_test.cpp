@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
+#include "player/actions/media/audio_action.h"
 #include "player/components/camera_component.h"
 #include "player/components/maze_component.h"
 #include "player/hud/popup_canvas.h"
@@ -101,6 +102,13 @@ public:
         EXPECT_THAT(shown, testing::Not(IsColor(dimmed))) << name << ": no board over the backdrop";
     }
 
+    /// Runs until the sound that `action` plays as its game is won has begun, with the game still showing.
+    void ExpectPlayedBeforeClosing(int action, const std::string& what) {
+        const auto& sound = dynamic_cast<const Actions::AudioAction&>(*player.project->FindAction(action));
+        ASSERT_TRUE(RunUntil([&] { return sound.playing || !player.GetCurrentPopup(); }, 10s)) << what;
+        EXPECT_TRUE(sound.playing && player.GetCurrentPopup()) << "the game closed before " << what;
+    }
+
     /// Runs until the won game has closed its popup.
     void ExpectWon(const std::string& name) {
         Snapshot(name + "-won");
@@ -172,6 +180,7 @@ public:
     /// Leads the mouse with a finger through the maze's corners, from the way in to the way out.
     void PlayMaze() {
         auto& mouse = *player.project->FindNode(MOUSE)->mazeComponent;
+        const auto& maze = Game<Popups::Maze::Maze>(&PopupCanvas::maze);
         const IntVec2 corners[] = {{2, 5}, {2, 3}, {0, 3}, {0, 1}, {4, 1}, {4, 5}, {7, 5}, {7, 0}};
         const auto& door = *player.project->FindNode(MAZE_DOOR);
         Snapshot("maze-start");
@@ -184,7 +193,8 @@ public:
             MoveTo(CellOnScreen(corner), 10);
             const bool there = RunUntil(
                 [&] {
-                    return !player.GetCurrentPopup() ||
+                    // The mouse stops where the way out takes it, a little short of the corner.
+                    return maze.won || !player.GetCurrentPopup() ||
                            glm::length(Vec2(mouse.column, mouse.row) - Vec2(corner)) < 0.1f;
                 },
                 10s);
@@ -197,6 +207,7 @@ public:
             }
         }
         Release();
+        ExpectPlayedBeforeClosing(FANFARE, "the fanfare");
         ExpectWon("maze");
     }
 
@@ -213,6 +224,7 @@ public:
                 Run(0.4s);
             }
         }
+        ExpectPlayedBeforeClosing(GULP, "the flower drank");
         ExpectWon("pipes");
     }
 
@@ -262,9 +274,9 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
 
     NextRoom(PAIRS);
     const Node& ball = *player.project->FindNode(BALL);
-    Press(OnPage(ball, ball.Object().Position()));
-    MoveTo(OnPage(ball, {0, -9, -1.5f}), 6);
-    MoveTo(OnPage(ball, {BASKET_AT.x, BASKET_AT.y, -1.5f}), 6);
+    const Vec3 from = ball.Object().Position(), to{BASKET_AT.x, BASKET_AT.y, from.z};
+    Press(OnPage(ball, from));
+    MoveTo(OnPage(ball, to), 20);
     Release();
     Run(1s);
     EXPECT_LT(glm::distance(Vec2(ball.Object().Position()), BASKET_AT), 1.0f) << "the ball did not drop in the basket";

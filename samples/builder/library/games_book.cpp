@@ -202,10 +202,9 @@ Scene MazeGame() {
                  .Set("action_type", "hide")
                  .Time(0.3f))
         // At the way out a fanfare plays before the popup closes as finished.
-        .Add(Action("MazeOnComplete", MAZE_GAME + 26).On("Complete", MAZE_GAME + 27))
-        .Add(Action("Audio", MAZE_GAME + 27)
-                 .Set("audio", Table{{"key", "fanfare"}})
-                 .On("Complete", MAZE_GAME + 28, "Complete"))
+        .Add(Action("MazeOnComplete", MAZE_GAME + 26).On("Complete", FANFARE))
+        .Add(
+            Action("Audio", FANFARE).Set("audio", Table{{"key", "fanfare"}}).On("Complete", MAZE_GAME + 28, "Complete"))
         .Add(Action("PopupComplete", MAZE_GAME + 28));
 }
 
@@ -223,6 +222,23 @@ IntArray DryCells() {
         }
     }
     return dry;
+}
+
+Scene PipeGame() {
+    return GamePopup("Pipes", PIPE_GAME, "pipe")
+        .Set("image", "pipes")
+        .Set("columns", PIPE_COLUMNS)
+        .Set("rows", PIPE_ROWS)
+        .Set("width", 1024)
+        .Set("height", 768)
+        .Set("empty_cells", DryCells())
+        .Set("match_audio", "match")
+        .Set("rotation_audio", "turn")
+        .Set("victory_audio", "cheer")
+        // Once the water runs through, the flower drinks it up before the game closes.
+        .Add(Action("CustomComplete", PIPE_GAME + 20).AutoStart().On("Complete", GULP))
+        .Add(Action("Audio", GULP).Set("audio", Table{{"key", "gulp"}}).On("Complete", PIPE_GAME + 22, "Complete"))
+        .Add(Action("PopupComplete", PIPE_GAME + 22));
 }
 
 void AddGames(Book& book) {
@@ -253,22 +269,7 @@ void AddGames(Book& book) {
                  .Set("rotation_audio", "turn")
                  .Set("victory_audio", "cheer"));
     book.Add(MazeGame());
-    book.Add(GamePopup("Pipes", PIPE_GAME, "pipe")
-                 .Set("image", "pipes")
-                 .Set("columns", PIPE_COLUMNS)
-                 .Set("rows", PIPE_ROWS)
-                 .Set("width", 1024)
-                 .Set("height", 768)
-                 .Set("empty_cells", DryCells())
-                 .Set("match_audio", "match")
-                 .Set("rotation_audio", "turn")
-                 .Set("victory_audio", "cheer")
-                 // Once the water runs through, the flower drinks it up before the game closes.
-                 .Add(Action("CustomComplete", PIPE_GAME + 20).AutoStart().On("Complete", PIPE_GAME + 21))
-                 .Add(Action("Audio", PIPE_GAME + 21)
-                          .Set("audio", Table{{"key", "gulp"}})
-                          .On("Complete", PIPE_GAME + 22, "Complete"))
-                 .Add(Action("PopupComplete", PIPE_GAME + 22)));
+    book.Add(PipeGame());
     book.AddJigsaw("meadow", CutJigsaw(4, 3, 7)).AddJigsaw("pond", CutJigsaw(3, 2, 3));
 }
 
@@ -345,19 +346,12 @@ Book GamesBook(const GamesEdition& edition) {
                  .Add(Action("Popup", PUZZLES + 31).Set("scene", AROUND_JIGSAW).On("Complete", PUZZLES + CHEER)));
     book.Add(Room("Pairs", PAIRS, "pairs-room", Shown("Cards", CARDS, {0, 0, -1}, {13, 10.2f}, "card-fan"), MEMORY)
                  .Add(Shown("Basket", BASKET, {BASKET_AT.x, BASKET_AT.y, -1}, {6, 6}, "basket"))
-                 .Add(Shown("Ball", BALL, {-12, -7, -1.5f}, {4, 4}, "ball").RenderOrder(2))
+                 .Add(Shown("Ball", BALL, {-12, -7, -1}, {4, 4}, "ball").RenderOrder(2))
                  .Add(Action("Drag", PAIRS + 30)
                           .AutoStart()
                           .Set("objects", List{BALL})
-                          .Set("target_vector", Vec3(BASKET_AT.x, BASKET_AT.y + 0.5f, -1.5f))
-                          .Set("min_distance", 6.0f))
-                 // The basket squeaks as the ball comes over it.
-                 .Add(Action("Intersection", PAIRS + 31)
-                          .AutoStart()
-                          .Object(BALL)
-                          .Set("objects", List{BASKET})
-                          .On("Enter", PAIRS + 32))
-                 .Add(Action("Audio", PAIRS + 32).Set("audio", Table{{"key", "pick"}})));
+                          .Set("target_vector", Vec3(BASKET_AT.x, BASKET_AT.y + 0.5f, -1))
+                          .Set("min_distance", 6.0f)));
     book.Add(Room("Maze", MAZE, "maze-room", Shown("Mouse", MOUSE_HOLE, {-4, -2, -1}, {7, 7}, "mouse"), MAZE_GAME)
                  .Add(Shown("Cheese", MAZE + 6, {6, -4, -1}, {5, 5}, "cheese")));
     book.Add(Room("Pipes", PIPES, "pipes-room", Shown("Watering can", CAN, {0, -2, -1}, {12, 9.4f}, "can"), PIPE_GAME));

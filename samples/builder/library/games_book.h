@@ -27,6 +27,8 @@ inline constexpr int PANEL_JIGSAW = 800, AROUND_JIGSAW = 850, MEMORY = 900, MAZE
 inline constexpr int CLOSE = 3;
 /// The maze's hero, the key on its way and the door that the key unlocks.
 inline constexpr int MOUSE = MAZE_GAME + 10, MAZE_KEY = MAZE_GAME + 12, MAZE_DOOR = MAZE_GAME + 13;
+/// What plays in a won game before it closes: the maze's fanfare, and the pipes' flower drinking.
+inline constexpr int FANFARE = MAZE_GAME + 27, GULP = PIPE_GAME + 21;
 /// What opens each game on its page.
 inline constexpr int BIG_FRAME = PUZZLES + 5, SMALL_FRAME = PUZZLES + 6, CARDS = PAIRS + 5, MOUSE_HOLE = MAZE + 5,
                      CAN = PIPES + 5;
