@@ -39,7 +39,10 @@ namespace Popups = BookPlayer::Popups;
 
 class GamesBookJourneyTest : public EngineTest, public testing::WithParamInterface<const char*> {
 public:
-    GamesBookJourneyTest() : EngineTest({800, 600}), player(BuildPlayer(SceneObject::Create("Scene"))) {}
+    GamesBookJourneyTest() : EngineTest({800, 600}), player(BuildPlayer(SceneObject::Create("Scene"))) {
+        player.playerStoreBinding = &store;
+        store.onOpenUrl.Add(Unowned([this](const std::string& url) { opened.push_back(url); }));
+    }
 
     void Open() {
         const std::string path = folder.Path("games");
@@ -48,8 +51,6 @@ public:
             {.uuid = "play-time-" + locale, .name = "Play Time", .locale = locale, .webPage = WEB_PAGE})
             .Write(path);
         player.locale = locale;
-        player.playerStoreBinding = &store;
-        store.onOpenUrl.Add(Unowned([this](const std::string& url) { opened.push_back(url); }));
         bool opened = false;
         Tracked listener;
         player.Load("games", path, Bind(&listener, [&] { opened = true; }), nullptr, nullptr);
