@@ -123,4 +123,18 @@ Picture RenderSvgFile(const std::string& path, IntVec2 size) {
     return Rendered(std::move(arguments), {}, path);
 }
 
+std::string SvgText(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace BookBuilder

@@ -12,5 +12,7 @@ namespace BookBuilder {
 Picture RenderSvg(std::string_view document, IntVec2 size);
 /// The same, for the SVG file at `path`.
 Picture RenderSvgFile(const std::string& path, IntVec2 size);
+/// `text` made safe to stand as the text or an attribute of an SVG element.
+std::string SvgText(std::string_view text);
 
 }  // namespace BookBuilder

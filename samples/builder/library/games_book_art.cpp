@@ -148,7 +148,7 @@ Picture Title(const std::string& name) {
                     R"~(<text x="500" y="150" font-family="Comfortaa" font-weight="bold" font-size="130" )~"
                     R"~(text-anchor="middle" fill="#f06a60" stroke="#ffffff" stroke-width="22" )~"
                     R"~(stroke-linejoin="round" paint-order="stroke">{}</text></svg>)~",
-                    SiteArt::SvgText(name)),
+                    SvgText(name)),
         {1000, 200});
 }
 

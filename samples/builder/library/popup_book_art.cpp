@@ -26,20 +26,6 @@ constexpr const char* TAB_COLOURS[] = {"#8a5cc2", "#4d9a4a", "#3d8ccc"};
 constexpr Rect TEXT_BOX{548, 70, 440, 540};
 constexpr int TEXT_PIXELS = 56;
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 Picture Svg(IntVec2 size, std::string_view body) {
     return RenderSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" )"
                                  R"(viewBox="0 0 {0} {1}">{2}</svg>)",
@@ -74,7 +60,7 @@ std::string Stars(IntVec2 size, int count, float lowest, float highest = 0) {
 std::string Heading(std::string_view text, Vec2 at, int pixels, std::string_view colour) {
     return fmt::format(R"(<text x="{:.0f}" y="{:.0f}" font-family="Comfortaa" font-weight="bold" font-size="{}" )"
                        R"(fill="{}" text-anchor="middle">{}</text>)",
-                       at.x, at.y, pixels, colour, Escaped(text));
+                       at.x, at.y, pixels, colour, SvgText(text));
 }
 
 /// The title in two lines of the heading font, the first line's baseline at `at`.

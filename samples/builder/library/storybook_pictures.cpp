@@ -16,20 +16,6 @@ constexpr const char* RIM = "#f4a259";
 constexpr const char* INK = "#5b4b8a";
 constexpr const char* HEADINGS = "Comfortaa";
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string Document(IntVec2 size, const std::string& body) {
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)", size.x,
@@ -140,7 +126,7 @@ Picture LabelButton(const std::string& label, bool pressed, IntVec2 size) {
                   R"(<rect x="8" y="14" width="{:.0f}" height="{:.0f}" rx="{:.0f}" fill="#000000" opacity="0.22"/>)",
                   w - 16, h - 20, (h - 20) / 2),
         6 + drop, w - 16, h - 20, (h - 20) / 2, pressed ? PRESSED_FACE : FACE, RIM, w / 2, h * 0.52 + drop, HEADINGS,
-        h * 0.36, INK, Escaped(label));
+        h * 0.36, INK, SvgText(label));
     return RenderSvg(Document(size, body), size);
 }
 
@@ -170,7 +156,7 @@ Picture Title(const std::string& text, IntVec2 size) {
         R"(<text x="{0}" y="{1}" font-family="{2}" font-weight="bold" font-size="{3}" text-anchor="middle" )"
         R"(dominant-baseline="central" fill="#fff1b8" stroke="#5b4b8a" stroke-width="{4}" paint-order="stroke" )"
         R"(stroke-linejoin="round">{5}</text>)",
-        size.x / 2, size.y / 2, HEADINGS, FittingSize(text, size), size.y / 12, Escaped(text));
+        size.x / 2, size.y / 2, HEADINGS, FittingSize(text, size), size.y / 12, SvgText(text));
     return RenderSvg(Document(size, body), size);
 }
 

@@ -150,20 +150,6 @@ Picture SettingsBanner(const std::string& language, IntVec2 size) {
     return picture;
 }
 
-std::string SvgText(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 Picture Scaled(const Picture& source, IntVec2 size) {
     const Bitmap& from = source.Pixels();
     Picture picture(size.x, size.y, {0, 0, 0, 0});

@@ -30,9 +30,6 @@ Picture NewBooks(IntVec2 size);
 Picture MoreBooks(const std::string& language, IntVec2 size);
 Picture SettingsBanner(const std::string& language, IntVec2 size);
 
-/// Text for an SVG document, its markup characters escaped.
-std::string SvgText(std::string_view text);
-
 /// The picture scaled to `size`, each pixel averaging the pixels it covers.
 Picture Scaled(const Picture& picture, IntVec2 size);
 
