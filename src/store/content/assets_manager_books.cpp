@@ -24,18 +24,26 @@ const char* ResolutionSuffix(const Book& book) {
     return resolution == Common::DeviceResolution::MediumRes && book.hasMedium ? "-mediumres" : "";
 }
 
-int64_t ReadSize(const Request& head) {
+/// What a HEAD request told of an archive's size. Unless it was `told`, a warning has said why and `size` is -1, or 0
+/// for a length that is no number.
+struct HeadSize {
+    bool told;
+    int64_t size;
+};
+
+HeadSize ReadSize(const Request& head) {
     const auto header = head.Header("Content-Length");
-    const auto size = ParseNumber<int64_t>(header.value_or(""));
     if (head.Failed()) {
         Log::Warning("Head request to url {} failed\n{}", head.Url(), head.Error());
     } else if (!header) {
         Log::Warning("Can't get headers from url {}", head.Url());
+    } else if (const auto size = ParseNumber<int64_t>(*header)) {
+        return {true, *size};
     } else {
-        if (!size) Log::Warning("Can't parse long value from string {}", *header);
-        return size.value_or(0);
+        Log::Warning("Can't parse long value from string {}", *header);
+        return {false, 0};
     }
-    return -1;
+    return {false, -1};
 }
 
 }  // namespace
@@ -149,19 +157,19 @@ void AssetsManager::GetBookSize(const Book& bookData, Callback<int64_t> onComple
 }
 
 Task AssetsManager::AskSize(std::string url, Callback<int64_t> onComplete, int retryCount) {
-    int64_t size = -1;
-    do {
+    for (;; --retryCount) {
         const Request head = Request::Head(url);
         co_await head;
-        size = ReadSize(head);
-    } while (size <= 0 && retryCount-- > 0);
-    onComplete(size);
+        const HeadSize answer = ReadSize(head);
+        if (answer.told || retryCount < 1) co_return onComplete(answer.size);
+    }
 }
 
 int64_t AssetsManager::GetDownloadingBookSize(const std::string& url) {
     const Request head = Request::Head(url);
     head.Wait();
-    return ReadSize(head);
+    const HeadSize answer = ReadSize(head);
+    return answer.told ? answer.size : -1;
 }
 
 bool AssetsManager::HasSpaceForBook(int64_t downloadingBookSize) const {

@@ -102,6 +102,28 @@ TEST_F(DownloadTest, AFailedWriteSaysWhyAndFreesTheSlot) {
     EXPECT_EQ(Logged("12.zip"), 2);
 }
 
+TEST_F(DownloadTest, TheArchivesSizeIsAskedWithAHeadRequest) {
+    const std::string url = manager->GetBookDownloadUrl(*Book());
+    const auto ask = [&](int retryCount) {
+        std::optional<int64_t> size;
+        manager->GetBookSize(*Book(), Unowned([&](int64_t told) { size = told; }), retryCount);
+        EXPECT_TRUE(RunUntil([&] { return size.has_value(); }));
+        return size.value_or(-2);
+    };
+    const int64_t size = Files::Size(archive);
+    EXPECT_EQ(ask(2), size);
+    EXPECT_EQ(AssetsManager::GetDownloadingBookSize(url), size);
+    EXPECT_TRUE(manager->HasSpaceForBook(size));
+    server.TakeRequests();
+
+    FailAll({.status = 500});
+    EXPECT_EQ(ask(2), -1);
+    EXPECT_EQ(server.TakeRequests().size(), 3u);
+    EXPECT_EQ(AssetsManager::GetDownloadingBookSize(url), -1);
+    EXPECT_EQ(Logged("Head request to url"), 4);
+    EXPECT_FALSE(manager->HasSpaceForBook(-1));
+}
+
 TEST_F(DownloadTest, TheArchiveIsNamedForTheDevice) {
     const Structure::Book book(Table{{"id", 12}, {"builds", Table{{"all", List{"a-webp", "a-medium"}}}}}, "en");
     const auto nameAt = [&](int width) {
