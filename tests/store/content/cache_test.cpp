@@ -78,6 +78,22 @@ TEST_F(CacheTest, AClearedCacheIsFilledAgainFromTheServer) {
     }
 }
 
+TEST_F(CacheTest, AResourceIsKeptUnderTheFirstLineOfItsName) {
+    Files::WriteText(Served("resources/sun@2x.png"), "sun");
+    int done = 0;
+    manager->LoadResources(" /resources/sun@2x.png \nthe rest", Unowned([&] { ++done; }));
+    EXPECT_TRUE(RunUntil([&] { return done == 1; }));
+    EXPECT_EQ(Read("/resources/sun@2x.png", 1), "sun");
+    server.TakeRequests();
+    manager->LoadResources("/resources/sun@2x.png", Unowned([&] { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(server.TakeRequests().empty());
+
+    manager->LoadResources("/resources/moon.png", Unowned([&] { ++done; }));
+    EXPECT_TRUE(RunUntil([&] { return done == 3; }));
+    EXPECT_EQ(Logged("can't load resource: /resources/moon.png"), 1);
+}
+
 TEST_F(CacheTest, AHundredPicturesDoNotFloodTheServer) {
     Files::Write(Served("cover.png"), EncodePng(Bitmap({3, 2})));
     FailAll({.cutAfter = 0, .stall = true});
@@ -102,6 +118,11 @@ TEST_F(CacheTest, TheEditionFindsShippedBooksAndItsOwnRecords) {
     const Structure::BookPtr book = ZuData::ZuInstance()->GetBookWithID("1");
     EXPECT_EQ(static_cast<ZuAssetsManager&>(*manager).GetBookPath(*book, ZuBookData::IsLocal(*book)),
               device.folders.streamingAssets + "/out/1");
+}
+
+TEST(EscapeTest, KeepsWhatAQueryMayHoldAndEscapesTheRest) {
+    EXPECT_EQ(BookStore::AssetsManager::EscapeURL("Owl 2 (new)!*'-_.,+\"\x7F"), "Owl+2+(new)!*'-_.,+\"\x7F");
+    EXPECT_EQ(BookStore::AssetsManager::EscapeURL("a&b=c/d?%~\n\xC3\xA9"), "a%26b%3Dc%2Fd%3F%25%7E%0A%C3%A9");
 }
 
 }  // namespace
