@@ -3,6 +3,7 @@
 #include "store/catalogue/books_data_manager.h"
 #include "store/common.h"
 #include "store/edition/zu_data.h"
+#include "store/preferences.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -53,6 +54,26 @@ TEST_F(CatalogueTest, ARejectedCatalogueChangesNothing) {
     EXPECT_EQ(BooksDataManager::GetInstance().GetArrayIndexWithBook("11"), 0);
     const auto next = FromJson(R"({"languages": {"en": {"books": [{"id": 1, "title": "good"}], "mainbooks": [1]}}})");
     EXPECT_EQ(Data::Parse(next)->languages[0].mainBooks[0]->title, "good");
+}
+
+TEST_F(CatalogueTest, WhatTheDeviceKnowsOfABookOutlivesItsRecord) {
+    const Ref<BookStore::Preferences> preferences = SceneObject::Create().AddComponent<BookStore::Preferences>();
+    const auto book = [](int version) { return Book(Table{{"id", 7}, {"version", version}}, "en"); };
+    EXPECT_TRUE(book(2).IsNew());
+    EXPECT_EQ(book(2).DownloadedVersion(), -1);
+    EXPECT_FALSE(book(2).IsUpdated());
+    EXPECT_EQ(book(2).ReadsCount(), 0);
+
+    book(2).SetIsNew(false);
+    book(2).SetDownloadedVersion(2);
+    book(2).SetReadsCount(3);
+    EXPECT_FALSE(book(3).IsNew());
+    EXPECT_FALSE(book(2).IsUpdated());
+    EXPECT_TRUE(book(3).IsUpdated());
+    EXPECT_EQ(book(3).ReadsCount(), 3);
+    EXPECT_FALSE(Prefs::Get("is-new-7", true));
+    EXPECT_EQ(Prefs::Get("book-version-7", 0), 2);
+    EXPECT_EQ(preferences->booksPrefs.Get("reads-count-7", 0), 3);
 }
 
 TEST_F(CatalogueTest, TheEditionReadsLinksAndShippedBooks) {
