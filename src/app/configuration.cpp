@@ -14,7 +14,8 @@ namespace {
 using TextField = std::string Configuration::*;
 
 const std::map<std::string_view, TextField> TEXT_KEYS = {
-    {"contentUrl", &Configuration::contentUrl}, {"storeId", &Configuration::storeId},
+    {"contentUrl", &Configuration::contentUrl}, {"developerContentUrl", &Configuration::developerContentUrl},
+    {"storeId", &Configuration::storeId},       {"backendUrl", &Configuration::backendUrl},
     {"accountUrl", &Configuration::accountUrl}, {"reviewUrl", &Configuration::reviewUrl},
     {"privacyUrl", &Configuration::privacyUrl}, {"buildServerUrl", &Configuration::buildServerUrl},
 };
@@ -32,6 +33,8 @@ void Apply(Configuration& configuration, std::string_view key, const Value& valu
         configuration.*TEXT_KEYS.at(key) = value.As<std::string>(key);
     } else if (PATH_KEYS.contains(key)) {
         configuration.*PATH_KEYS.at(key) = PathFrom(folder, value.As<std::string>(key));
+    } else if (key == "developerMode") {
+        configuration.developerMode = value.As<bool>(key);
     } else if (key == "storageRoots") {
         configuration.storageRoots.clear();
         for (const Value& root : value.As<List>(key)) {

@@ -14,7 +14,12 @@ public:
 /// A service with no address is offline.
 struct Configuration {
     std::string contentUrl;
+    /// The content server that `developerMode` picks in place of `contentUrl`.
+    std::string developerContentUrl;
+    bool developerMode = false;
     std::string storeId;
+    /// Tells the store the server's time.
+    std::string backendUrl;
     std::string accountUrl;
     std::string reviewUrl;
     std::string privacyUrl;

@@ -42,10 +42,12 @@ TEST(CommandLine, ABadFlagGetsOneLineThatNamesIt) {
 
 TEST(Configuration, AFileIsLaidOverTheDefaults) {
     const TempFolder folder;
-    Files::WriteText(folder.Path("own.json"),
-                     R"({"contentUrl": "http://127.0.0.1:8", "storageRoots": ["card", "/disk"]})");
+    Files::WriteText(
+        folder.Path("own.json"),
+        R"({"contentUrl": "http://127.0.0.1:8", "developerMode": true, "storageRoots": ["card", "/disk"]})");
     const Configuration configuration = Configuration::Load(folder.Path("own.json"));
     EXPECT_TRUE(configuration.ContentIsLocal());
+    EXPECT_TRUE(configuration.developerMode);
     EXPECT_THAT(configuration.storageRoots, testing::ElementsAre(folder.Path("card"), "/disk"));
     EXPECT_THAT(configuration.streamingAssets, testing::EndsWith("/assets/streaming"));
 }
@@ -58,6 +60,7 @@ TEST(Configuration, ABadFileOrKeyGetsOneLineThatNamesIt) {
                                         {"[]", "own.json"},
                                         {R"({"contentURL": ""})", "contentURL"},
                                         {R"({"storeId": 7})", "storeId"},
+                                        {R"({"developerMode": "yes"})", "developerMode"},
                                         {R"({"storageRoots": [7]})", "storageRoots"},
                                         {R"({"caFile": "missing.pem"})", "caFile"}}) {
         Files::WriteText(folder.Path("own.json"), text);

@@ -45,6 +45,10 @@ TEST_F(CacheTest, TheCatalogueIsReportedLocallyAndAgainOnlyWhenTheServersDiffers
     EXPECT_EQ(Refresh(), "local:new ");
     manager->contentUrl.clear();
     EXPECT_EQ(Refresh(), "local:new ");
+    Files::Write(Served("data.bor"), Titled("developers'"));
+    manager->developerContentUrl = server.Url();
+    manager->developerMode = true;
+    EXPECT_EQ(Refresh(), "local:new server:developers' ");
 }
 
 TEST_F(CacheTest, FilesAreCachedByVersionAndStayInsideTheCache) {

@@ -32,7 +32,10 @@ void AddManagers(SceneObject& root, BookStore::BookStore& hub) {
     hub.preferences = root.AddChild("Preferences").AddComponent<BookStore::Preferences>();
     auto& content = root.AddChild("Content").AddComponent<Manager>();
     content.contentUrl = configuration.contentUrl;
+    content.developerContentUrl = configuration.developerContentUrl;
+    content.developerMode = configuration.developerMode;
     content.storeID = configuration.storeId;
+    content.backendUrl = configuration.backendUrl;
     content.applicationId = Identity::IDENTIFIER;
     hub.assetsManager = content;
     auto& account = root.AddChild("Account").AddComponent<BookStore::AccountManager>();
