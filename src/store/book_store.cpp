@@ -1,5 +1,9 @@
 #include "store/book_store.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
@@ -269,14 +273,17 @@ void BookStore::OnUseExternalStorageChange(bool) {
     Callback<> cancel = assetsManager->MoveDataToDataPath(
         {.onSuccess = Bind(this, &BookStore::StorageMoveEnded),
          .onFail = Bind(this, &BookStore::StorageMoveFailed),
-         .onProgress = Bind(this,
-                            [this](float progress) {
-                                if (settingsPopup && settingsPopup->sdProgressBar) {
-                                    settingsPopup->sdProgressBar->SetProgress(progress, nullptr, 0);
-                                }
-                            }),
+         .onProgress = Bind(this, &BookStore::ShowMoveProgress),
          .onCancel = Bind(this, [this] { StorageMoveFailed(ContentError::DISK_WRITE_ERROR); })});
     if (settingsPopup && cancel) settingsPopup->onCancelMoveToSD.Add(std::move(cancel));
+}
+
+void BookStore::ShowMoveProgress(float progress) {
+    // A move shows exactly how far it has come, to the nearest per cent, and not the bar's floor.
+    Misc::ProgressBar* bar = settingsPopup ? settingsPopup->sdProgressBar.Get() : nullptr;
+    if (!bar) return;
+    if (bar->progressSlider) bar->progressSlider->SetValue(progress);
+    if (bar->progressText) bar->progressText->SetText(fmt::format("{}%", std::lround(progress * 100)));
 }
 
 void BookStore::StorageMoveEnded() {

@@ -138,6 +138,7 @@ protected:
 private:
     void OnPause(bool paused);
     void OnUseExternalStorageChange(bool value);
+    void ShowMoveProgress(float progress);
     void StorageMoveFailed(ContentError error);
     void StorageMoveEnded();
     void BookFailed();

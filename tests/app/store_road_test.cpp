@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/io/files.h"
 #include "player/player.h"
+#include "store/analytics.h"
 #include "store/content/assets_manager.h"
 #include "store/edition/zu_books.h"
 #include "store/preferences.h"
@@ -187,6 +188,30 @@ TEST_F(StoreRoadTest, ASecondStartWithTheServerGoneShowsTheShelfAndOpensTheBook)
     TapObject(collection.book->coverImage->Object());
     ASSERT_TRUE(RunUntil([] { return Hub()->player->Loaded() && !Hub()->loading; }, 60s));
     EXPECT_EQ(Hub()->player->path, Folder());
+}
+
+TEST_F(StoreRoadTest, EveryPageReadIsReportedAndTheTimeSpentOnItWithTheNextStep) {
+    Publish(MIB / 4);
+    OpenStore();
+    ASSERT_EQ(Begin() ? Outcome() : "not started", "success");
+    BookStore::Analytics::SetReportEnabled(true);
+    const auto reported = [this](std::string_view report) {
+        return std::ranges::any_of(device.Analytics(),
+                                   [&](const std::string& line) { return line.find(report) != std::string::npos; });
+    };
+    Hub()->SwitchToPlayer(Book());
+    ASSERT_TRUE(RunUntil([] { return Hub()->player->Loaded() && !Hub()->loading; }, 60s));
+    EXPECT_EQ(Book()->ReadsCount(), 1);
+    Hub()->player->SwitchToPage(1);
+    ASSERT_TRUE(RunUntil([&] { return reported(R"("event":"read_book_Good Night, Owl","parameters":{"page":"1"})"); }));
+    EXPECT_FALSE(reported("read_book_time_")) << "no page before it";
+
+    Run(2.4s);
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return !Hub()->loading; }, 60s));
+    EXPECT_TRUE(reported(R"("event":"read_book_time_Good Night, Owl","parameters":{"1":"2"})"));
+    EXPECT_FALSE(Hub()->player->Loaded());
+    EXPECT_TRUE(Hub()->storeCanvas->ActiveSelf());
 }
 
 TEST_F(StoreRoadTest, MemoryDoesNotGrowWithTheArchive) {

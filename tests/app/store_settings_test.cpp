@@ -1,6 +1,10 @@
+#include <filesystem>
+
+#include "engine/io/files.h"
 #include "engine/io/localization.h"
 #include "engine/ui/controls/slider.h"
 #include "store/analytics.h"
+#include "store/content/assets_manager.h"
 #include "store/preferences.h"
 #include "store/screens/settings/languages_popup.h"
 #include "store/screens/settings/settings_popup.h"
@@ -61,6 +65,37 @@ TEST_F(StoreSettingsTest, ThePrivacyPageOpensAndRatingClosesThePage) {
     EXPECT_FALSE(Shows("SettingsPopup"));
     EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("Tap_settings_rate")));
     EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_privacy")));
+}
+
+TEST_F(StoreSettingsTest, ChangingTheStorageMovesTheBooksAndAFailedMoveTakesTheChoiceBack) {
+    device.folders.storageRoots = {device.home.Path("phone"), device.home.Path("card")};
+    Open("store");
+    const auto& popup = *Hub()->settingsPopup;
+    const auto book = Hub()->data->GetBookWithID(std::to_string(StoreSite::FIRST_ID));
+    const std::string onPhone = Hub()->assetsManager->GetBookPath(*book);
+    Files::WriteText(onPhone + "/out.data", "pages");
+
+    Hub()->preferences->SetUseExternalStorage(true);
+    EXPECT_TRUE(popup.sdFrameProgress->ActiveSelf());
+    EXPECT_FALSE(popup.sdFrameNormal->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return popup.sdFrameNormal->ActiveSelf(); }));
+    EXPECT_FALSE(popup.sdFrameProgress->ActiveSelf());
+    const std::string onCard = Hub()->assetsManager->GetBookPath(*book);
+    EXPECT_NE(onCard, onPhone);
+    EXPECT_EQ(Files::ReadText(onCard + "/out.data"), "pages");
+    EXPECT_FALSE(Files::Exists(onPhone));
+
+    // An archive that cannot be copied stops the way back.
+    std::filesystem::create_symlink("nowhere", onCard + ".zip");
+    Hub()->preferences->SetUseExternalStorage(false);
+    ASSERT_TRUE(RunUntil([&] { return popup.sdFrameNormal->ActiveSelf(); }));
+    Run(1s);
+    EXPECT_TRUE(BookStore::Preferences::UseExternalStorage()) << "the choice is what it was";
+    EXPECT_EQ(Hub()->assetsManager->GetBookPath(*book), onCard);
+    EXPECT_EQ(Files::ReadText(onCard + "/out.data"), "pages");
+    EXPECT_EQ(Logged("while moving files"), 1);
+    EXPECT_EQ(Logged(".zip failed."), 1);
+    EXPECT_FALSE(Shows("AlertPopup")) << "only a lack of space is worth a word";
 }
 
 TEST_F(StoreSettingsTest, TheChooserChangesTheLanguageAndMarksTheNewOne) {

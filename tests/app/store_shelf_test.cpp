@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/io/localization.h"
 #include "engine/ui/controls/input_field.h"
 #include "store/content/assets_manager.h"
 #include "store/preferences.h"
@@ -13,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 /// The tiles that show, in shelf order.
 std::vector<BookStore::UI::Book*> Tiles() {
@@ -57,6 +59,29 @@ TEST_F(BookOrderTest, OrderedBooksComeFirstAndTiesKeepTheCataloguesOrder) {
     for (const auto* book : sorted) listing.push_back(book->listingOrder);
     EXPECT_THAT(listing, ElementsAre(2, 5, 1, 3, 0, 4));
     for (const auto* book : sorted) EXPECT_FALSE(BookStore::UI::Book::CompareBooksOrder(*book, *book));
+}
+
+using StoreStartTest = StoreTest;
+
+TEST_F(StoreStartTest, WithNoCatalogueAnywhereTheStoreSaysSoAndItsButtonTriesAgain) {
+    Service<Configuration>().contentUrl = "http://127.0.0.1:1";
+    Service<Scenes>().Load("store");
+    ASSERT_TRUE(RunUntil([] { return Shows("AlertPopup"); }, 120s));
+    Run(0.6s);
+    EXPECT_THAT(VisibleTexts(), Contains(Translate("first_launch_internet")));
+    EXPECT_EQ(Hub()->data, nullptr);
+
+    Hub()->assetsManager->contentUrl = server.Url();
+    server.TakeRequests();
+    TapAndSettle("AlertPopup/Panel/Buttons/Button");
+    ASSERT_TRUE(RunUntil([] { return Hub()->data != nullptr; }));
+    std::vector<std::string> preloaded;
+    for (const SampleServer::SeenRequest& seen : server.TakeRequests("/resources/alert-newbooks")) {
+        preloaded.push_back(seen.path.substr(seen.path.rfind('/') + 1));
+    }
+    EXPECT_THAT(preloaded, UnorderedElementsAre("alert-newbooks.png", "alert-newbooks@3x.png"))
+        << "a low-resolution store leaves out the pictures marked @2x";
+    EXPECT_FALSE(Shows("AlertPopup"));
 }
 
 class StoreShelfTest : public StoreTest {
