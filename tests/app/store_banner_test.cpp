@@ -2,6 +2,7 @@
 #include "store/analytics.h"
 #include "store/edition/zu_books.h"
 #include "store/preferences.h"
+#include "store/screens/popups/gift_popup.h"
 #include "store_test.h"
 #include "tween/widgets/custom_scroll_rect.h"
 
@@ -71,6 +72,26 @@ TEST_F(StoreBannerTest, TheEditionsCrossPromotionLeadsToItsBannerPopup) {
     EXPECT_THAT(VisibleTexts(), Contains(Translate("goto")));
     EXPECT_THAT(device.Analytics(), Contains(HasSubstr("tap_more_books_bot")));
     EXPECT_THAT(device.Analytics(), Not(Contains(HasSubstr("promo_banner_tap"))));
+}
+
+TEST_F(StoreBannerTest, TheNewBooksBannerOpensFromTheCollectionsMenuInRussianOnly) {
+    Open("BookStore_XJ_ZU");
+    TapObject("CollectionsMenu/NewBooks");
+    ASSERT_TRUE(RunUntil([] { return Shows("GiftPopup"); }));
+    Run(0.6s);
+    const BookStore::GiftPopup& popup = *Hub()->freeBookPopup;
+    EXPECT_NE(popup.bg->GetTexture(), nullptr) << "the picture of the new books";
+    EXPECT_THAT(VisibleTexts(), Contains(Translate("new_books")));
+    TapAndSettle("GiftPopup/Panel/Button");
+    EXPECT_FALSE(Shows("GiftPopup"));
+    EXPECT_EQ(popup.bg->GetTexture(), nullptr) << "the picture goes with the banner";
+
+    Hub()->preferences->SetLanguage("en");
+    Run(0.2s);
+    EXPECT_FALSE(Shows("CollectionsMenu/NewBooks"));
+    Hub()->preferences->SetLanguage("ru");
+    Run(0.2s);
+    EXPECT_TRUE(Shows("CollectionsMenu/NewBooks"));
 }
 
 }  // namespace

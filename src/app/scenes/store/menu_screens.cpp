@@ -2,9 +2,11 @@
 
 #include "app/scenes/store/screens.h"
 #include "app/scenes/store/widgets.h"
+#include "engine/io/localization.h"
 #include "engine/ui/controls/input_field.h"
 #include "store/edition/zu_book_store.h"
 #include "store/edition/zu_gift_popup.h"
+#include "store/screens/popups/gift_popup.h"
 #include "store/screens/popups/parents_gate_popup.h"
 #include "store/screens/settings/settings_popup.h"
 #include "store/screens/shelves/books.h"
@@ -78,6 +80,21 @@ void SettingsButton(SceneObject& bar, BookStore::BookStore& hub) {
                 }));
 }
 
+/// The banner of the new books, which the store has in Russian only. It names itself, as the banner's own words
+/// stay those of the last banner shown.
+void NewBooksButton(SceneObject& bar, BookStore::BookStore& hub, int slot) {
+    Ui::Button& button = RightButton(bar, slot, "NewBooks", Theme::GREEN, "ui/icons/gift", Bind(&hub, [&hub] {
+                                         BookStore::GiftPopup* popup = hub.freeBookPopup.Get();
+                                         if (!popup) return;
+                                         if (popup->title) popup->title->SetText(Translate("new_books"));
+                                         if (popup->buttonText) popup->buttonText->SetText(Translate("ok"));
+                                         popup->ShowNYAlert();
+                                     }));
+    auto& only = bar.AddComponent<LanguageOnly>();
+    only.language = "ru";
+    only.target = button.Object();
+}
+
 /// The bar of the collection shelf, whose third button leads, in the edition, to its banner and, in the plain
 /// store, back to the shelf of all books.
 BookStore::TopMenu& CollectionsMenu(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
@@ -85,6 +102,7 @@ BookStore::TopMenu& CollectionsMenu(SceneObject& canvas, BookStore::BookStore& h
     Logo(menu.Object());
     SettingsButton(menu.Object(), hub);
     RightButton(menu.Object(), 1, "DeleteMode", Theme::PURPLE, "ui/icons/trash", AskForDeleteMode(hub));
+    NewBooksButton(menu.Object(), hub, 3);
     if (edition) {
         RightButton(menu.Object(), 2, "MoreBooks", Theme::ORANGE, "ui/icons/books", Bind(&hub, [&hub] {
                         auto* editionHub = dynamic_cast<ZuBookStore*>(&hub);

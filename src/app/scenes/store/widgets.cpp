@@ -3,6 +3,7 @@
 #include "engine/io/localization.h"
 #include "engine/text/font.h"
 #include "engine/ui/layout/layout_element.h"
+#include "store/preferences.h"
 #include "store/screens/sound/background_music.h"
 
 namespace StoreUi {
@@ -23,6 +24,16 @@ void TermLabel::OnWake() {
 
 void TermLabel::Refresh() {
     if (auto* text = Object().GetComponent<Ui::Text>()) text->SetText(Translate(term));
+}
+
+void LanguageOnly::OnWake() {
+    // The store's language reaches the localization service before anybody hears of the change.
+    Service<Localization>().onChange.Add(Bind(this, &LanguageOnly::Refresh));
+    Refresh();
+}
+
+void LanguageOnly::Refresh() {
+    if (target) target->SetActive(BookStore::Preferences::Language() == language);
 }
 
 void Tiling::OnEnable() {

@@ -33,6 +33,17 @@ protected:
     void OnEnable() override;
 };
 
+/// Shows `target` only while the store's language is `language`, for what the store offers in one language alone.
+class LanguageOnly final : public Component {
+public:
+    std::string language;
+    Ref<SceneObject> target;
+
+private:
+    void OnWake() override;
+    void Refresh();
+};
+
 enum class Weight { Heading, Reading };
 
 Ui::Text& Label(SceneObject& parent, std::string_view text, float size, Color color, TextAnchor anchor,
