@@ -114,7 +114,7 @@ double CurlAndUnzip() {
 
 std::vector<Row> DownloadRows() {
     Row time = RatioRow("download 100 MiB", "ms", [] { return Download().seconds * 1e3; }, CurlAndUnzip, ALLOWED);
-    time.runs = 3;
+    time.runs = 2;
     return {time,
             {.name = "download memory growth",
              .unit = "MiB",

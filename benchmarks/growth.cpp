@@ -53,7 +53,6 @@ Row GrowthRow(const std::string& what, double (*measure)(int)) {
         fmt::format("growth {} 10k/1k nodes", what), "ms", [=] { return measure(LARGE); },
         [=] { return measure(SMALL); }, ALLOWED);
     row.bound = "12 x for ten times the nodes";
-    row.runs = 3;
     return row;
 }
 

@@ -22,11 +22,12 @@ std::pair<double, double> LongestAndAllowed() {
 
 }  // namespace
 
+/// One reading is some six hundred frames, and its longest is the figure: more readings would only take longer.
 std::vector<Row> HitchRows() {
     return {{.name = "hitch reading the storybook",
              .unit = "ms",
              .both = LongestAndAllowed,
              .met = [](double longest, double allowed) { return longest <= allowed; },
              .bound = "3 x median frame, or 16.7 ms",
-             .runs = 3}};
+             .runs = 1}};
 }

@@ -145,9 +145,11 @@ int main(int count, char** arguments) try {
     fmt::print("{:<32} {:>10} {:>10} {:<5} {:>6}  {:<30} {:<6} {:>5}\n", "row", "ours", "reference", "unit", "ratio",
                "bound", "", "load");
     bool allMet = true;
+    const double start = Measure::Now();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (Wanted(rows[i], count, arguments)) allMet &= MeasureRow(rows[i], i);
     }
+    fmt::print("measured in {:.0f} s\n", Measure::Now() - start);
     return allMet ? EXIT_SUCCESS : EXIT_MISSED;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "picturebook_bench: %s\n", error.what());

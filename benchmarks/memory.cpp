@@ -26,6 +26,7 @@ double EmptyWindow() {
 
 }  // namespace
 
+/// A peak of resident memory hardly varies between runs, unlike times.
 std::vector<Row> MemoryRows() {
     return {{.name = "memory reading the storybook",
              .unit = "MiB",
@@ -33,5 +34,5 @@ std::vector<Row> MemoryRows() {
              .reference = EmptyWindow,
              .met = [](double reading, double empty) { return reading - empty <= ALLOWED_MIB; },
              .bound = "150 MiB over the empty window",
-             .runs = 3}};
+             .runs = 1}};
 }

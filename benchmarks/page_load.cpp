@@ -85,7 +85,5 @@ double Reference() {
 }  // namespace
 
 std::vector<Row> PageLoadRows() {
-    Row row = RatioRow("page load 24 pictures", "ms", Ours, Reference, 0.6);
-    row.runs = 3;
-    return {row};
+    return {RatioRow("page load 24 pictures", "ms", Ours, Reference, 0.6)};
 }

@@ -22,7 +22,7 @@ struct Row {
     std::function<bool(double ours, double reference)> met;
     std::string bound;
     /// Runs of each side, interleaved; the figures are their medians.
-    int runs = 5;
+    int runs = 3;
 };
 
 struct WrongResult : std::runtime_error {

@@ -113,7 +113,6 @@ Row ShelfGrowthRow(const std::string& what, double (*measure)(int)) {
         fmt::format("growth {} 500/50 books", what), "ms", [=] { return measure(LARGE_SHELF); },
         [=] { return measure(SMALL_SHELF); }, GROWTH_ALLOWED);
     row.bound = "12 x for ten times the books";
-    row.runs = 3;
     return row;
 }
 
@@ -128,8 +127,7 @@ std::vector<Row> StartRows() {
              .unit = "ms",
              .both = LaunchToShelf,
              .met = [](double launch, double waits) { return launch <= ALLOWED_OVER_WAITS * waits; },
-             .bound = "1.2 x the specified waits",
-             .runs = 3}};
+             .bound = "1.2 x the specified waits"}};
 }
 
 std::vector<Row> ShelfSteadyRows() {

@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -13,6 +15,11 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 using RealDuration = std::chrono::duration<float>;
 
+/// Blocks of at least this size are mapped of their own: pictures, sounds and textures, but not the nodes of a tree.
+constexpr int MAPPED_FROM_BYTES = 1 << 20;
+/// As glibc itself keeps it once it has moved its threshold: twice that.
+constexpr int TRIMMED_FROM_BYTES = 2 * MAPPED_FROM_BYTES;
+
 struct LoopSettings {
     int framesPerSecond = 60;
     bool quit = false;
@@ -21,6 +28,12 @@ struct LoopSettings {
 }  // namespace
 
 Application::Application(const WindowOptions& options) {
+    // Pictures are decoded on workers into buffers of megabytes. Once the first of those is freed, glibc raises its
+    // mmap threshold above their size, and the next ones come from the workers' heaps, which keep the memory when they
+    // are freed: reading the sample storybook through grew by some 35 MiB. Fixed thresholds keep such buffers mapped,
+    // so that each goes back to the system with its picture.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
+    mallopt(M_TRIM_THRESHOLD, TRIMMED_FROM_BYTES);
     // First, so that it goes last: other services hold things of its drawing context.
     Services::Provide(std::make_unique<Window>(options));
     Service<FrameEvents>();

@@ -86,12 +86,28 @@ protected:
     TestServer service{caFile};
 };
 
-TEST_F(StoreAccountRepliesTest, RepliesThatAreNoTableLeaveTheFormsOpenAndNobodySignedIn) {
-    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const std::string huge = R"({"error": ")" + std::string(3 << 20, 'x') + R"("})";
-    SendEach({"", "<html>Bad gateway</html>", "[]", deep, huge, "{\"key\": \"k\""});
-    EXPECT_EQ(Logged("Error: The reply is too large"), 3) << "one line for each form";
+/// A reply that is no table, and how many lines it logs as too large: one for each form.
+struct BadReply {
+    const char* name;
+    std::string text;
+    int tooLarge = 0;
+};
+
+class StoreAccountBadRepliesTest : public StoreAccountRepliesTest, public testing::WithParamInterface<BadReply> {};
+
+// A test for each reply, since each sends all three forms through the store's popups.
+TEST_P(StoreAccountBadRepliesTest, ThatIsNoTableLeavesTheFormsOpenAndNobodySignedIn) {
+    SendEach({GetParam().text});
+    EXPECT_EQ(Logged("Error: The reply is too large"), GetParam().tooLarge);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, StoreAccountBadRepliesTest,
+                         testing::Values(BadReply{"Empty", ""}, BadReply{"Html", "<html>Bad gateway</html>"},
+                                         BadReply{"List", "[]"},
+                                         BadReply{"DeeplyNested", std::string(100000, '[') + std::string(100000, ']')},
+                                         BadReply{"Huge", R"({"error": ")" + std::string(3 << 20, 'x') + R"("})", 3},
+                                         BadReply{"Unfinished", "{\"key\": \"k\""}),
+                         [](const testing::TestParamInfo<BadReply>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreAccountRepliesTest, TablesOfTheWrongKindsSignNobodyInAndTheFormsStillWork) {
     SendEach({R"({"error": 5, "key": ["k"]})", R"({"success": "yes", "key": 7})", R"({"errors": {"email": [[], 3]}})"});

@@ -18,7 +18,7 @@ struct Change {
     std::function<void(JourneyTest&)> begin;
 };
 
-class UnloadJourneyTest : public JourneyTest {
+class UnloadJourneyTest : public JourneyTest, public testing::WithParamInterface<Change> {
 protected:
     /// How long the fades of the loading screen may still run after an unload.
     static constexpr Duration FADING = 2s;
@@ -46,39 +46,41 @@ Table AtPage(int index) {
     return {{"uuid", "journey"}, {"current-page-index", index}};
 }
 
-TEST_F(UnloadJourneyTest, UnloadingAtAnyFrameOfAChangeLeavesNothingBehind) {
+TEST_P(UnloadJourneyTest, UnloadingAtAnyFrameOfAChangeLeavesNothingBehind) {
     const std::string path = WriteBook();
-    const Change changes[] = {
-        {"a curl forward", 0, [](JourneyTest& test) { test.TapNode(NEXT); }},
-        {"a fade backward", 1, [](JourneyTest& test) { test.TapNode(PREVIOUS); }},
-        {"a curl backward", 2, [](JourneyTest& test) { test.TapNode(PREVIOUS); }},
-        {"a popup opening", 1, [](JourneyTest& test) { test.StartAction(OPEN_WINDOW); }},
-        {"a popup closing", 2,
-         [](JourneyTest& test) {
-             test.StartAction(OPEN_SHEET);
-             test.Settle();
-             test.TapNode(SHEET + CLOSE_BUTTON);
-         }},
-    };
+    const Change& change = GetParam();
     // Whatever the player makes once, on its first change, is there before the count.
     Open(path, AtPage(0));
     TurnBy(NEXT, MORNING_SKY, NOON_SKY);
     Close();
     Run(FADING);
     const Census empty;
-    for (const Change& change : changes) {
-        for (int frames = 0;; ++frames) {
-            SCOPED_TRACE(testing::Message() << change.name << ", unloaded after " << frames << " frames");
-            Open(path, AtPage(change.pageIndex));
-            change.begin(*this);
-            ASSERT_TRUE(player->loading);
-            Step(frames);
-            const bool changing = player->loading;
-            Close();
-            if (!RunUntil([&] { return Census() == empty; }, FADING)) ASSERT_EQ(Census(), empty);
-            if (!changing) break;
-        }
+    for (int frames = 0;; ++frames) {
+        SCOPED_TRACE(testing::Message() << "unloaded after " << frames << " frames");
+        Open(path, AtPage(change.pageIndex));
+        change.begin(*this);
+        ASSERT_TRUE(player->loading);
+        Step(frames);
+        const bool changing = player->loading;
+        Close();
+        if (!RunUntil([&] { return Census() == empty; }, FADING)) ASSERT_EQ(Census(), empty);
+        if (!changing) break;
     }
 }
+
+// Each change is a test of its own: every one of them opens the book once for each frame that it lasts.
+INSTANTIATE_TEST_SUITE_P(Changes, UnloadJourneyTest,
+                         testing::Values(Change{"CurlForward", 0, [](JourneyTest& test) { test.TapNode(NEXT); }},
+                                         Change{"FadeBackward", 1, [](JourneyTest& test) { test.TapNode(PREVIOUS); }},
+                                         Change{"CurlBackward", 2, [](JourneyTest& test) { test.TapNode(PREVIOUS); }},
+                                         Change{"PopupOpening", 1,
+                                                [](JourneyTest& test) { test.StartAction(OPEN_WINDOW); }},
+                                         Change{"PopupClosing", 2,
+                                                [](JourneyTest& test) {
+                                                    test.StartAction(OPEN_SHEET);
+                                                    test.Settle();
+                                                    test.TapNode(SHEET + CLOSE_BUTTON);
+                                                }}),
+                         [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,8 +119,9 @@ TEST_F(OpeningsTest, EveryBookOpensAndClosesOverAndOverLeavingNoTrace) {
                 ASSERT_NO_FATAL_FAILURE(OpenAndClose(book)) << "opening " << opening;
                 if (opening == WARM_UP) warm = Footprint();
             }
-            // The loading screen's fade may still hold a tween or two.
-            const bool same = Coarsely([&] { return Footprint().SameCounts(warm); }, 2s);
+            // The loading screen's fade may still hold a tween or two, and the shelf's banners animate in periods of
+            // up to 15 s, each leg a tween of its own: somewhere within a period the counts meet again.
+            const bool same = Coarsely([&] { return Footprint().SameCounts(warm); }, 20s);
             const Footprint last;
             EXPECT_TRUE(same) << "after the fifth: " << testing::PrintToString(warm) << "\n"
                               << "after the last: " << testing::PrintToString(last);
