@@ -142,6 +142,8 @@ private:
     void StorageMoveFailed(ContentError error);
     void StorageMoveEnded();
     void BookFailed();
+    void UnloadPlayer();
+    Task UnloadPlayerNextFrame();
     void OnRate(Callback<> onComplete);
     void OnOpenSocialPage(const std::string& url, Callback<> onComplete);
     void AskParents(Callback<> onSuccess, Callback<> onFail);

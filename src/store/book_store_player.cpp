@@ -93,16 +93,30 @@ void BookStore::SwitchBackToStore() {
     ReportPageTime();
     currentBook = nullptr;
     previous_page = -1;
-    loadingScreen->Show(Bind(this, [this] {
-        player->Unload(Bind(this, [this] {
-            if (storeCanvas) storeCanvas->SetActive(true);
-            loadingScreen->Hide();
-            if (backgroundMusic) backgroundMusic->Play();
-            loading = false;
-            SetSleepTimeout();
-            CheckRateStatus();
-        }));
+    loadingScreen->Show(Bind(this, &BookStore::UnloadPlayer));
+}
+
+void BookStore::UnloadPlayer() {
+    player->Unload(Bind(this, [this] {
+        // The player turns an unload away while it is busy, in a change of language for one, and keeps its book. The
+        // shelf must not come back over a book that is still open, which no other book could then replace: the
+        // unload is tried again until the player has let the book go.
+        if (player->busy || player->loaded) {
+            StartTask(UnloadPlayerNextFrame());
+            return;
+        }
+        if (storeCanvas) storeCanvas->SetActive(true);
+        loadingScreen->Hide();
+        if (backgroundMusic) backgroundMusic->Play();
+        loading = false;
+        SetSleepTimeout();
+        CheckRateStatus();
     }));
+}
+
+Task BookStore::UnloadPlayerNextFrame() {
+    co_await NextFrame();
+    UnloadPlayer();
 }
 
 void BookStore::BindPlayer() {

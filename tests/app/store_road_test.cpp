@@ -8,6 +8,7 @@
 #include "builder/site/store_site.h"
 #include "engine/core/random.h"
 #include "engine/io/files.h"
+#include "player/actions/change_locale_action.h"
 #include "player/player.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
@@ -212,6 +213,27 @@ TEST_F(StoreRoadTest, EveryPageReadIsReportedAndTheTimeSpentOnItWithTheNextStep)
     EXPECT_TRUE(reported(R"("event":"read_book_time_Good Night, Owl","parameters":{"1":"2"})"));
     EXPECT_FALSE(Hub()->player->Loaded());
     EXPECT_TRUE(Hub()->storeCanvas->ActiveSelf());
+}
+
+TEST_F(StoreRoadTest, BackToTheShelfDuringAChangeOfLanguageLetsTheBookGoAndItOpensAgain) {
+    Publish(MIB / 4);
+    OpenStore();
+    ASSERT_EQ(Begin() ? Outcome() : "not started", "success");
+    BookPlayer::Player& player = *Hub()->player;
+    Hub()->SwitchToPlayer(Book());
+    ASSERT_TRUE(RunUntil([&] { return player.Loaded() && !Hub()->loading; }, 60s));
+    BookPlayer::Actions::ChangeLocaleAction::Locale() = "ru";
+    player.SwitchToPage(1);
+    ASSERT_TRUE(player.busy) << "the next page reloads the book in the chosen language";
+    Step(3);
+    Hub()->SwitchBackToStore();
+    ASSERT_TRUE(RunUntil([] { return !Hub()->loading; }, 60s));
+    EXPECT_FALSE(player.Loaded());
+    EXPECT_FALSE(player.busy);
+    EXPECT_TRUE(Hub()->storeCanvas->ActiveSelf());
+
+    Hub()->SwitchToPlayer(Book());
+    EXPECT_TRUE(RunUntil([&] { return player.Loaded() && !Hub()->loading; }, 60s)) << "the book opens again";
 }
 
 TEST_F(StoreRoadTest, MemoryDoesNotGrowWithTheArchive) {
