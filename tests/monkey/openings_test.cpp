@@ -29,6 +29,7 @@ using BookStore::Structure::BookPtr;
 /// The openings that first make what the application keeps for good: caches, pools, worker threads.
 constexpr int WARM_UP = 5;
 constexpr double MEMORY_GROWTH = 1.05;
+constexpr EngineTest::Duration REST = 2s;
 /// Coarse frames, as nothing here depends on the pace, and a book's fades take fewer of them.
 constexpr EngineTest::Duration FRAME_TIME = 0.1s;
 
@@ -117,7 +118,10 @@ TEST_F(OpeningsTest, EveryBookOpensAndClosesOverAndOverLeavingNoTrace) {
             Footprint warm;
             for (int opening = 1; opening <= openings; ++opening) {
                 ASSERT_NO_FATAL_FAILURE(OpenAndClose(book)) << "opening " << opening;
-                if (opening == WARM_UP) warm = Footprint();
+                if (opening != WARM_UP) continue;
+                // The shelf takes up its pictures again after a book, from workers that may lag on a busy machine.
+                Run(REST);
+                warm = Footprint();
             }
             // The loading screen's fade may still hold a tween or two, and the shelf's banners animate in periods of
             // up to 15 s, each leg a tween of its own: somewhere within a period the counts meet again.
