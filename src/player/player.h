@@ -161,6 +161,7 @@ private:
     /// Closes the 3D book on its front, with nothing turned.
     void CloseFlipBook();
     void StartBook(std::shared_ptr<LoadRequest> request);
+    Task OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request);
     int StartPageIndex() const;
     void OpenStartPage(const std::shared_ptr<LoadRequest>& request);
     void FailLoad(const std::shared_ptr<LoadRequest>& request, Error error, bool tearDown);

@@ -143,6 +143,14 @@ void Player::StartBook(std::shared_ptr<LoadRequest> request) {
         }
         hudScene->StartPlaying();
     }
+    StartTask(OpenStartPageWhenFree(std::move(request)));
+}
+
+Task Player::OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request) {
+    // A child may take hold of the 3D book's cover while the book loads. No switch starts while the book turns, and
+    // one turned away would drop the completion that the store waits for with its loading screen up: the start page
+    // waits for the book to come to rest.
+    while (loading || BookProcessing()) co_await NextFrame();
     OpenStartPage(request);
     data = request->table;
     loaded = true;

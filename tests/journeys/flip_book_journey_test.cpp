@@ -197,6 +197,21 @@ TEST_F(FlipBookJourneyTest, TheBookOpensClosedOnItsFirstPageAndATapOnTheCoverOpe
               std::tie(before.cover, before.pages, before.flippingPage, before.colliders));
 }
 
+TEST_F(FlipBookJourneyTest, ABookHeldByItsCoverWhileItLoadsOpensWhenLetGo) {
+    CloseBook();
+    const std::string path = folder.Path(FlipBookBook().ToTable().Get("uuid", "book"));
+    bool opened = false;
+    player->Load("book", path, Bind(player, [&] { opened = true; }));
+    ASSERT_TRUE(RunUntil([&] { return player->flipBook.Get() != nullptr; }, PATIENCE));
+    // As under a finger that has taken hold of the cover before the first page has come.
+    player->flipBook->processing = true;
+    Run(2s);
+    EXPECT_FALSE(opened) << "the first page came while the book was turning";
+    player->flipBook->processing = false;
+    EXPECT_TRUE(RunUntil([&] { return opened; }, PATIENCE))
+        << "the book never opened, and whoever waits for it waits on";
+}
+
 TEST_F(FlipBookJourneyTest, TheHudsButtonsTurnPagesAndAReadPageShowsItsTextOverBothPages) {
     OpenCover();
     TapHud(NEXT);
