@@ -70,10 +70,12 @@ protected:
             if (popup) popups.push_back(popup->Object().Name());
         }
         const BookPlayer::Player* player = BookPlayer::Player::Instance();
-        return fmt::format("store loading {}, loading screen {}, player loading {}, input {}, book {}, popups [{}]",
-                           hub->loading, hub->isLoadingScreenVisible(), player && player->loading,
-                           Service<Ui::EventSystem>().Enabled(), hub->currentBook ? hub->currentBook->id : 0,
-                           fmt::join(popups, ", "));
+        return fmt::format(
+            "store loading {}, loading screen {}, player loading {}, busy {}, holding {}, input {}, book {}, popups "
+            "[{}]",
+            hub->loading, hub->isLoadingScreenVisible(), player && player->loading, player && player->busy,
+            player && player->loaded ? player->projectId : "nothing", Service<Ui::EventSystem>().Enabled(),
+            hub->currentBook ? hub->currentBook->id : 0, fmt::join(popups, ", "));
     }
 
     const uint32_t seed;
