@@ -1,8 +1,8 @@
 // Writes the sample library into the folder given: a content server's folder with the catalogue, pictures and
 // archives of the store "sample" ("server"), the books that ship with the application ("streaming"), and the
-// downloadable books unpacked ("books"). Each language has the same collections: a storybook that ships and a book
-// to download, each with the games book as its second book, one collection that is coming soon, and one that leads
-// to a web page.
+// downloadable books unpacked ("books"). Each language has the same collections: a storybook and a book to download,
+// each with the games book as its second book, one collection that is coming soon, and one that leads to a web page.
+// The storybook and the games book ship, so that the first collection is ready to read on a fresh start.
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -57,6 +57,7 @@ SampleBook GamesBookIn(int id, const std::string& language, const char* title, u
              .language = language,
              .title = title,
              .color = color,
+             .local = true,
              .cover = SiteArt::Cover(title, color, {"puzzle-piece", "mouse", "artist-palette"}),
              .screens = GamesScreens()},
             [=] {
