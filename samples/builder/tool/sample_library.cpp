@@ -35,20 +35,31 @@ std::vector<SiteArt::Drawing> GamesScreens() {
     return screens;
 }
 
+/// Screenshots of a book's characters on its colour, one cast to each.
+std::vector<SiteArt::Drawing> Scenes(uint32_t color, const std::vector<std::vector<std::string>>& casts) {
+    std::vector<SiteArt::Drawing> screens;
+    for (const std::vector<std::string>& cast : casts) screens.push_back(SiteArt::Scenery(color, cast));
+    return screens;
+}
+
 /// The storybook speaks both languages, so both collections ship the same book.
 SampleBook Storybook(int id, const std::string& language, const char* title, uint32_t color) {
-    return {{.id = id,
-             .language = language,
-             .title = title,
-             .color = color,
-             .local = true,
-             .cover = SiteArt::Cover(title, color, {"glowing-star", "owl", "fox"})},
-            [] { return StoryBook(); }};
+    return {
+        {.id = id,
+         .language = language,
+         .title = title,
+         .color = color,
+         .local = true,
+         .cover = SiteArt::Cover(title, color, {"glowing-star", "owl", "fox"}),
+         .screens = Scenes(color, {{"hedgehog", "glowing-star", "mushroom"}, {"owl", "world-map"}, {"fox", "kite"}})},
+        [] { return StoryBook(); }};
 }
 
 SampleBook PopupBookIn(const std::string& language) {
     ListedBook listing = PopupBook::Listing(language);
     listing.cover = SiteArt::Cover(listing.title, listing.color, {"crescent-moon", "owl", "frog"});
+    listing.screens =
+        Scenes(listing.color, {{"owl", "crescent-moon"}, {"frog", "lotus"}, {"crescent-moon", "sparkles"}});
     return {listing, [language] { return PopupBook::Make(language); }};
 }
 
