@@ -220,6 +220,11 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     Run(1s);
     EXPECT_GT(afterword.Progress(), 0.1f) << "the letters moved along";
     EXPECT_LT(handle.LocalPosition().y, handleAt - 1) << "the handle went down the bar";
+    // The handle lies in front of the letters, so it is the handle that a drag on it takes along.
+    Drag(Screen(At(box + 4)), Screen(At(box + 4) + Vec3(0, 12, 0)), 20);
+    Run(1s);
+    EXPECT_LT(afterword.Progress(), 0.05f) << "the handle took the letters back to the start";
+    EXPECT_NEAR(handle.LocalPosition().y, handleAt, 0.1f);
     TapNode(BUTTONS + 3);
     Run(2s);
     EXPECT_EQ(Current(), PageId(PAGE_COUNT)) << "the Russian ending is not in an English book";

@@ -372,6 +372,7 @@ Node ScrollBar(int id) {
         .Component("scroll", track)
         .Add(Node("Scroll handle", id + 1)
                  .At({0, 0, -0.1f})
+                 .RenderOrder(62)
                  .Component("scroll", handle)
                  .Component("scroll_button", Table::New()));
 }

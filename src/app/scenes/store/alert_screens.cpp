@@ -12,6 +12,8 @@ namespace StoreScreens {
 namespace {
 
 constexpr Vec2 ALERT_SIZE{1500, 960}, BUTTON_SIZE{560, Theme::BUTTON_HEIGHT};
+/// Below the message, which leaves the panel's bottom 320 units to the buttons.
+constexpr Vec2 PICTURE_AT{90, 10}, PICTURE_SIZE{260, 300};
 constexpr float STAR_SIZE = 220, BUTTON_SPACING = 80, STAR_SPACING = 40;
 
 /// The message between the title and the buttons.
@@ -45,8 +47,9 @@ BookStore::AlertPopup& AlertPopup(SceneObject& canvas, BookStore::BookStore& hub
     popup.window = panel;
     popup.titleText = PanelTitle(panel);
     popup.messageText = Message(panel);
+    // The picture stands in the corner beside the button, clear of a message of any length.
     Ui::Image& picture = Picture(panel, "ui/gnome", Colors::WHITE, "Picture");
-    picture.GetRectTransform().Place({0, 0.5f}, {-40, 40}, {360, 420});
+    picture.GetRectTransform().Place({0, 0}, PICTURE_AT, PICTURE_SIZE);
     picture.SetRaycastTarget(false);
     popup.image = picture.Object();
     Ref<Ui::Text> label;
