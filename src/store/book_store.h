@@ -141,8 +141,8 @@ private:
     void StorageMoveFailed(ContentError error);
     void StorageMoveEnded();
     void BookFailed();
-    void OnRate(Callback<> onComplete);
-    void OnOpenSocialPage(const std::string& url, Callback<> onComplete);
+    void OnRate(const Callback<>& onComplete);
+    void OnOpenSocialPage(const std::string& url, const Callback<>& onComplete);
     void AskParents(Callback<> onSuccess, Callback<> onFail);
     void ShowMenu(const Ref<TopMenu>& menu, Callback<> onShown);
     void RefreshShelfLabels();
