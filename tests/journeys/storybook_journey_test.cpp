@@ -1,12 +1,9 @@
 #include <set>
 
-#include "app/command_line.h"
-#include "app/scenes/register_scenes.h"
 #include "builder/library/storybook.h"
 #include "builder/library/storybook_parts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "journeys/journey_test.h"
 #include "player/actions/base_action.h"
 #include "player/actions/media/audio_action.h"
@@ -37,14 +34,8 @@ protected:
     void SetUp() override {
         const std::string path = folder.Path("storybook");
         BookBuilder::StoryBook().Write(path, BookBuilder::DataFile::Lzf);
-        Service<CommandLine>().book = path;
-        RegisterScenes(Service<Scenes>());
-        ASSERT_TRUE(Service<Scenes>().Load("player-test"));
-        Step();
-        SceneObject* object = FindObject("Player");
-        ASSERT_TRUE(object);
-        player = object->GetComponent<Player>();
-        ASSERT_TRUE(RunUntil([this] { return player->Loaded() && !player->busy; }, PATIENCE));
+        ASSERT_NO_FATAL_FAILURE(OpenTestScene(path));
+        ASSERT_NO_FATAL_FAILURE(WaitForBook());
         Settle();
     }
 
