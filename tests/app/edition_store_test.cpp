@@ -1,12 +1,15 @@
 #include "engine/io/files.h"
 #include "engine/io/localization.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "foundation/codecs/bor.h"
 #include "player/player.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
+#include "store/edition/zu_book_store.h"
 #include "store/edition/zu_books.h"
 #include "store/edition/zu_buy_book_popup.h"
 #include "store/preferences.h"
+#include "store/screens/overlays/animation_screen.h"
 #include "store/screens/shelves/delete_book_popup.h"
 #include "store_test.h"
 #include "tween/widgets/custom_scroll_rect.h"
@@ -93,6 +96,38 @@ TEST_F(EditionStoreTest, InDeleteModeTapsOpenNothingAndTheBadgeAsksFirst) {
     Run(0.6s);
     EXPECT_FALSE(Hub()->isDeletingBook());
     EXPECT_TRUE(Shows("CollectionsMenu"));
+}
+
+using EditionStartTest = StoreTest;
+
+TEST_F(EditionStartTest, TheSplashGoesAfterTheCatalogueAndEveryInstallationRebuildsTheShelf) {
+    Service<Scenes>().Load("BookStore_XJ_ZU");
+    Step();
+    auto& edition = dynamic_cast<ZuBookStore&>(*Hub());
+    EXPECT_TRUE(edition.zuBooksMode) << "the collections are the first screen";
+    const BookStore::Misc::AnimationScreen& splash = *edition.animationScreen;
+    EXPECT_TRUE(splash.progress->Object().ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return edition.data != nullptr; }));
+    Run(1.45s);
+    EXPECT_EQ(splash.canvasGroup->Alpha(), 1);
+    Run(0.2s);
+    EXPECT_LT(splash.canvasGroup->Alpha(), 1);
+    EXPECT_TRUE(splash.progress->Object().ActiveSelf()) << "the percentage stays while the splash fades";
+    Run(0.2s);
+    EXPECT_FALSE(splash.progress->Object().ActiveSelf());
+    EXPECT_FALSE(edition.isLoadingScreenVisible());
+
+    int installations = 0, atOnce = 0;
+    edition.onDataLoad.Add(Unowned([&] { ++installations; }));
+    edition.DoWhenDataIsLoaded(Unowned([&] { ++atOnce; }));
+    EXPECT_EQ(atOnce, 1);
+    const Ref<BookStore::UI::ZuCollection> first = edition.zuBooks->zuCollections.at(0);
+    edition.LoadData();
+    ASSERT_TRUE(RunUntil([&] { return installations > 0; }));
+    Step();
+    EXPECT_FALSE(first) << "the shelf is built anew";
+    EXPECT_EQ(edition.zuBooks->zuCollections.size(), 3u);
+    EXPECT_EQ(atOnce, 1) << "an action that ran at once is not kept";
 }
 
 /// The test store, with its first English set leading to a page of its own and the books of its first two sets
