@@ -151,12 +151,6 @@ protected:
         EditionStoreTest::SetUp();
         BookStore::Analytics::SetReportEnabled(true);
     }
-
-    void AnswerTheGate() {
-        for (const char digit : Hub()->parentsGatePopup->answer)
-            TapObject("ParentsGate/Panel/Keypad/Key" + std::string(1, digit));
-        Run(1.2s);
-    }
 };
 
 TEST_F(EditionLinkTest, ACollectionWithAPageShowsItsLinkEvenWhenItsBooksAreThere) {
