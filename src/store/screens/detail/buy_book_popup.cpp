@@ -53,9 +53,9 @@ void BuyBookPopup::Show(const std::vector<BookPtr>& books) {
 bool BuyBookPopup::Fill() {
     const BookPtr main = GetMainBook();
     if (screensScrollRect) screensScrollRect->ScrollTo(0, 0, 0);
-    const bool downloaded = IsDownloaded();
-    Analytics::ReportEvent("tap_main_menu " + main->title, "isOpen", downloaded ? "true" : "false");
-    if (downloaded) {
+    const bool opens = OpensAtOnce();
+    Analytics::ReportEvent("tap_main_menu " + main->title, "isOpen", opens ? "true" : "false");
+    if (opens) {
         OpenBook();
         return false;
     }

@@ -91,6 +91,8 @@ protected:
     std::vector<BookPtr> ShownBooks() const;
     /// Reports the tap, and opens at once what is on the device already. Gives whether the popup should open.
     bool Fill();
+    /// Whether the shown books open without the popup: they are all on the device.
+    virtual bool OpensAtOnce() const { return IsDownloaded(); }
     void SetBar(float progress);
     /// The question that comes once: whether to sign up, so that books are kept.
     void OfferSignUp();
