@@ -258,6 +258,7 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Open();
     Reopen();
     ASSERT_EQ(Current(), MENU);
+    EXPECT_EQ(player.project->FindNode(MENU + 3)->Object().LocalScale(), Vec3(1)) << "the title did not settle";
     Snapshot("menu");
     TapNode(WEB_LINK);
     Run(0.5s);
@@ -278,6 +279,9 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     const Vec3 from = ball.Object().Position(), to{BASKET_AT.x, BASKET_AT.y, from.z};
     Press(OnPage(ball, from));
     MoveTo(OnPage(ball, to), 20);
+    EXPECT_GT((ball.Object().Rotation() * Vec3(0, 1, 0)).x, 0) << "the ball does not roll clockwise as it goes right";
+    const Node& basket = *player.project->FindNode(BASKET);
+    EXPECT_GT(basket.Object().LocalScale().x, 1) << "the basket did not bounce as the ball came over its rim";
     Release();
     Run(1s);
     EXPECT_LT(glm::distance(Vec2(ball.Object().Position()), BASKET_AT), 1.0f) << "the ball did not drop in the basket";
@@ -286,6 +290,13 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     PlayPairs();
 
     NextRoom(MAZE);
+    const Node& mouse = *player.project->FindNode(MOUSE_HOLE);
+    const Vec3 onFloor{9, -11, -0.5f};
+    Tap(OnPage(mouse, onFloor));
+    Run(2s);
+    EXPECT_THAT(mouse.Object().Position(), Near(onFloor, 0.01f))
+        << "the mouse did not scurry where the floor was tapped";
+    Snapshot("maze-mouse");
     OpenGame(MOUSE_HOLE, MAZE_GAME);
     PlayMaze();
 
