@@ -258,7 +258,6 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Open();
     Reopen();
     ASSERT_EQ(Current(), MENU);
-    EXPECT_EQ(player.project->FindNode(MENU + 3)->Object().LocalScale(), Vec3(1)) << "the title did not settle";
     Snapshot("menu");
     TapNode(WEB_LINK);
     Run(0.5s);
@@ -323,6 +322,8 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Snapshot("colouring-swept");
 
     TapNode(HOME);
+    const SceneObject& title = player.project->FindNode(MENU + 3)->Object();
+    EXPECT_TRUE(RunUntil([&] { return title.LocalScale().x > 1.05f; }, 5s)) << "the menu's title did not pop up";
     Settle();
     EXPECT_EQ(Current(), MENU);
     for (const LogCapture::Line& line : log.Lines()) {
