@@ -216,6 +216,17 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     Run(1s);
     EXPECT_LT(afterword.Progress(), 0.05f) << "the handle took the letters back to the start";
     EXPECT_NEAR(handle.LocalPosition().y, handleAt, 0.1f);
+    // Opened wide, the box rustles and grows, with bigger letters, until it is folded up again.
+    const auto& rustle = ActionOfPage<Actions::AudioAction>(PageId(PAGE_COUNT) + 31);
+    EXPECT_FALSE(rustle.playing);
+    TapNode(box + 5);
+    Run(0.4s);
+    EXPECT_TRUE(rustle.playing) << "the box did not rustle as it opened";
+    Run(0.6s);
+    EXPECT_TRUE(afterword.IsExpanded());
+    TapNode(box + 6);
+    Run(1s);
+    EXPECT_FALSE(afterword.IsExpanded());
     TapNode(BUTTONS + 3);
     Run(2s);
     EXPECT_EQ(Current(), PageId(PAGE_COUNT)) << "the Russian ending is not in an English book";
