@@ -20,12 +20,16 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# Installs what the project needs and builds a preset: build <preset> [<target>...]
-build() {
-    local preset=$1 packages
-    shift
+# Installs what the project needs and configures a preset: configure <preset>
+configure() {
+    local packages
     mapfile -t packages < <(grep -vE '^(#|$)' scripts/packages.txt)
     install_packages "${packages[@]}"
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >&2
-    ninja -C "build/$preset" -j "$jobs" "$@" >&2
+    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" >&2
+}
+
+# Configures a preset and builds it: build <preset> [<target>...]
+build() {
+    configure "$1"
+    ninja -C "build/$1" -j "$jobs" "${@:2}" >&2
 }

@@ -120,7 +120,7 @@ void PlayerTest::Open(const std::string& id, const std::string& folder, Callback
     if (!player) return;
     player->developerMode = true;
     player->Load(id, folder, Bind(this, [this, id] { Loaded(id); }),
-                 Bind(this, [onFail](BookPlayer::Player::Error) { onFail(); }), StoredState(id));
+                 Bind(this, [onFail = std::move(onFail)](BookPlayer::Player::Error) { onFail(); }), StoredState(id));
 }
 
 Table PlayerTest::StoredState(const std::string& id) const {

@@ -45,8 +45,8 @@ void CameraRigHold::Release() {
     rig = nullptr;
 }
 
-int* CameraRigHold::Field(PageCameraRig& target) const {
-    return counter == Counter::FreezeMoveByHand ? &target.freezeMoveByHand : &target.cameraMoving;
+int* CameraRigHold::Field(PageCameraRig& rig) const {
+    return counter == Counter::FreezeMoveByHand ? &rig.freezeMoveByHand : &rig.cameraMoving;
 }
 
 }  // namespace BookPlayer

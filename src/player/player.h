@@ -48,11 +48,11 @@ public:
 
     // Loading and unloading (player_load.cpp).
 
-    /// Reads the book folder at `path`, builds the book and opens its start page, or the page that `state` (a reading
-    /// state from an earlier run) names. Ignored, calling nothing, while a book is loaded or the player is busy.
-    /// `onComplete` runs once the start page shows; `onFail` once, when the load fails.
-    void Load(const std::string& id, const std::string& path, Callback<> onComplete = nullptr,
-              Callback<Error> onFail = nullptr, Table state = nullptr);
+    /// Reads the book folder `folder`, builds the book and opens its start page, or the page that `savedState` (a
+    /// reading state from an earlier run) names. Ignored, calling nothing, while a book is loaded or the player is
+    /// busy. `onComplete` runs once the start page shows; `onFail` once, when the load fails.
+    void Load(const std::string& id, const std::string& folder, Callback<> onComplete = nullptr,
+              Callback<Error> onFail = nullptr, Table savedState = nullptr);
     /// Waits for a running change, stops the book and tears it down; at once with no book or while busy.
     void Unload(Callback<> onComplete = nullptr);
     /// Opens the settings store and makes the managers that are missing. Run by every `Load`.
@@ -150,7 +150,7 @@ private:
     struct LoadRequest;
 
     void AddMissingManagers();
-    void OnData(std::shared_ptr<LoadRequest> request, Table table);
+    void OnData(const std::shared_ptr<LoadRequest>& request, const Table& table);
     /// Builds the project from `table`; false, after tearing down, when the book is malformed or has no pages.
     bool BuildProject(const std::shared_ptr<LoadRequest>& request, const Table& table);
     void MakeFlipBook();
@@ -160,7 +160,7 @@ private:
     void ShowArCamera(bool shown);
     /// Closes the 3D book on its front, with nothing turned.
     void CloseFlipBook();
-    void StartBook(std::shared_ptr<LoadRequest> request);
+    void StartBook(const std::shared_ptr<LoadRequest>& request);
     Task OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request);
     int StartPageIndex() const;
     void OpenStartPage(const std::shared_ptr<LoadRequest>& request);

@@ -33,7 +33,7 @@ struct Player::LoadRequest {
 };
 
 void Player::Load(const std::string& id, const std::string& folder, Callback<> onComplete, Callback<Error> onFail,
-                  Table passedState) {
+                  Table savedState) {
     if (project || busy) return;
     projectId = id;
     path = folder;
@@ -41,12 +41,12 @@ void Player::Load(const std::string& id, const std::string& folder, Callback<> o
     Initialize();
     FadeLoadingScreen(true);
     if (screenOrientationManager) initialScreenOrientation = screenOrientationManager->Orientation();
-    auto request = std::make_shared<LoadRequest>(std::move(onComplete), std::move(onFail), std::move(passedState));
-    assetsManager->Initialize(path, Bind(this, [this, request](Table table) { OnData(request, std::move(table)); }),
+    auto request = std::make_shared<LoadRequest>(std::move(onComplete), std::move(onFail), std::move(savedState));
+    assetsManager->Initialize(path, Bind(this, [this, request](const Table& table) { OnData(request, table); }),
                               Bind(this, [this, request] { FailLoad(request, Error::FailedToLoad, false); }));
 }
 
-void Player::OnData(std::shared_ptr<LoadRequest> request, Table table) {
+void Player::OnData(const std::shared_ptr<LoadRequest>& request, const Table& table) {
     const Value& version = table["converter_version"];
     if (!IsVersionSupported(version.Is<int>() ? version.As<int>() : 0)) {
         Log::Error("Unsupported converter version");
@@ -132,7 +132,7 @@ void Player::FadeLoadingScreen(bool shown) {
     if (hud && hud->loadingProgressHud) hud->FadeGroup(*hud->loadingProgressHud, shown);
 }
 
-void Player::StartBook(std::shared_ptr<LoadRequest> request) {
+void Player::StartBook(const std::shared_ptr<LoadRequest>& request) {
     if (!project) return;
     FadeLoadingScreen(false);
     if (Scene* hudScene = project->hudScene) {
@@ -143,7 +143,7 @@ void Player::StartBook(std::shared_ptr<LoadRequest> request) {
         }
         hudScene->StartPlaying();
     }
-    StartTask(OpenStartPageWhenFree(std::move(request)));
+    StartTask(OpenStartPageWhenFree(request));
 }
 
 Task Player::OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request) {
@@ -202,7 +202,7 @@ void Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
 void Player::Unload(Callback<> onComplete) {
     if (!project || busy) return onComplete();
     busy = true;
-    WaitLoadingToFinish(Bind(this, [this, onComplete] {
+    WaitLoadingToFinish(Bind(this, [this, onComplete = std::move(onComplete)] {
         StopBook(Bind(this, [this, onComplete] {
             TearDown();
             busy = false;

@@ -63,7 +63,7 @@ void Player::ReloadInLanguage(Scene& target, Callback<> onComplete) {
     fade.newScene = &target;
     busy = true;
     const Ref<SceneSwitchEffects::ScreenFadeEffect> effect = &fade;
-    const Callback<> reopened = Bind(this, [this, effect, onComplete] {
+    const Callback<> reopened = Bind(this, [this, effect, onComplete = std::move(onComplete)] {
         if (!effect) return onComplete();
         busy = true;
         effect->PostProcess(Bind(this, [this, onComplete] {
@@ -109,7 +109,7 @@ void Player::RestartScene(Callback<> onComplete) {
     if (project->hudScene) project->hudScene->HideHUDPanels();
     Scene* replayed = currentPopup ? currentPopup.Get() : currentScene.Get();
     sceneSwitch->RestartScene(*replayed, Bind(this, [this] { SetCurrentScene(currentScene); }),
-                              Bind(this, [this, onComplete] {
+                              Bind(this, [this, onComplete = std::move(onComplete)] {
                                   loading = false;
                                   onDoneSceneChange();
                                   onComplete();
@@ -142,7 +142,7 @@ void Player::HidePopup(Callback<> onComplete, bool complete) {
                                 [this] {
                                     if (currentScene) currentScene->SetPaused(false);
                                 }),
-                           Bind(this, [this, closed, complete, onComplete] {
+                           Bind(this, [this, closed, complete, onComplete = std::move(onComplete)] {
                                loading = false;
                                if (closed) FinishPopupAction(*closed, complete);
                                SetGlobalRaycasterScene(currentScene);

@@ -88,7 +88,7 @@ void BookStore::OnDestroy() {
 
 void BookStore::LoadData() {
     const bool forceReload = Service<Platform>().AppVersion() != Preferences::AppVersionOnPlistUpdated();
-    assetsManager->LoadData(Bind(this, [this](Structure::DataPtr catalogue, bool fresh,
+    assetsManager->LoadData(Bind(this, [this](const Structure::DataPtr& catalogue, bool fresh,
                                               const std::string&) { OnCatalogue(catalogue, fresh); }),
                             forceReload);
 }

@@ -144,8 +144,8 @@ private:
     void BookFailed();
     void UnloadPlayer();
     Task UnloadPlayerNextFrame();
-    void OnRate(Callback<> onComplete);
-    void OnOpenSocialPage(const std::string& url, Callback<> onComplete);
+    void OnRate(const Callback<>& onComplete);
+    void OnOpenSocialPage(const std::string& url, const Callback<>& onComplete);
     void AskParents(Callback<> onSuccess, Callback<> onFail);
     void ShowMenu(const Ref<TopMenu>& menu, Callback<> onShown);
     void RefreshShelfLabels();

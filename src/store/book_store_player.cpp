@@ -122,7 +122,7 @@ Task BookStore::UnloadPlayerNextFrame() {
 void BookStore::BindPlayer() {
     BookPlayer::PlayerStoreBinding* binding = player ? player->playerStoreBinding.Get() : nullptr;
     if (!binding) return;
-    binding->isRated.push_back(Unowned([] { return Preferences::RateUs(); }));
+    binding->isRated.emplace_back(Unowned([] { return Preferences::RateUs(); }));
     binding->onRate.Add(Bind(this, &BookStore::OnRate));
     binding->onOpenScene.Add(Bind(this, &BookStore::OpenScene));
     binding->onOpenSocialPage.Add(Bind(this, &BookStore::OnOpenSocialPage));
@@ -130,7 +130,7 @@ void BookStore::BindPlayer() {
     binding->onSwitchBackToStore.Add(Bind(this, &BookStore::SwitchBackToStore));
 }
 
-void BookStore::OnRate(Callback<> onComplete) {
+void BookStore::OnRate(const Callback<>& onComplete) {
     AskParents(Bind(this,
                     [this, onComplete] {
                         onComplete();
@@ -140,7 +140,7 @@ void BookStore::OnRate(Callback<> onComplete) {
                onComplete);
 }
 
-void BookStore::OnOpenSocialPage(const std::string& url, Callback<> onComplete) {
+void BookStore::OnOpenSocialPage(const std::string& url, const Callback<>& onComplete) {
     AskParents(Bind(this,
                     [this, url, onComplete] {
                         OpenSocialPage(url, "book");

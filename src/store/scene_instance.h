@@ -15,6 +15,10 @@ protected:
     void BecomeInstance() { Service<Slot>().instance = static_cast<T*>(this); }
 
 private:
+    // Only T may derive from this, so that the cast above is sound.
+    friend T;
+    SceneInstance() = default;
+
     struct Slot {
         Ref<T> instance;
     };

@@ -1,20 +1,28 @@
+#include "engine/io/files.h"
 #include "engine/io/localization.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "foundation/codecs/bor.h"
+#include "player/player.h"
+#include "store/analytics.h"
 #include "store/content/assets_manager.h"
+#include "store/edition/zu_book_store.h"
 #include "store/edition/zu_books.h"
 #include "store/edition/zu_buy_book_popup.h"
 #include "store/preferences.h"
+#include "store/screens/overlays/animation_screen.h"
 #include "store/screens/shelves/delete_book_popup.h"
 #include "store_test.h"
 #include "tween/widgets/custom_scroll_rect.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
 class EditionStoreTest : public StoreTest {
 protected:
-    EditionStoreTest() {
+    void SetUp() override {
         Open("BookStore_XJ_ZU");
         Hub()->preferences->prefs.Set("signup_to_save_books_offered", true);
     }
@@ -88,6 +96,94 @@ TEST_F(EditionStoreTest, InDeleteModeTapsOpenNothingAndTheBadgeAsksFirst) {
     Run(0.6s);
     EXPECT_FALSE(Hub()->isDeletingBook());
     EXPECT_TRUE(Shows("CollectionsMenu"));
+}
+
+using EditionStartTest = StoreTest;
+
+TEST_F(EditionStartTest, TheSplashGoesAfterTheCatalogueAndEveryInstallationRebuildsTheShelf) {
+    Service<Scenes>().Load("BookStore_XJ_ZU");
+    Step();
+    auto& edition = dynamic_cast<ZuBookStore&>(*Hub());
+    EXPECT_TRUE(edition.zuBooksMode) << "the collections are the first screen";
+    const BookStore::Misc::AnimationScreen& splash = *edition.animationScreen;
+    EXPECT_TRUE(splash.progress->Object().ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return edition.data != nullptr; }));
+    Run(1.45s);
+    EXPECT_EQ(splash.canvasGroup->Alpha(), 1);
+    Run(0.2s);
+    EXPECT_LT(splash.canvasGroup->Alpha(), 1);
+    EXPECT_TRUE(splash.progress->Object().ActiveSelf()) << "the percentage stays while the splash fades";
+    Run(0.2s);
+    EXPECT_FALSE(splash.progress->Object().ActiveSelf());
+    EXPECT_FALSE(edition.isLoadingScreenVisible());
+
+    int installations = 0, atOnce = 0;
+    edition.onDataLoad.Add(Unowned([&] { ++installations; }));
+    edition.DoWhenDataIsLoaded(Unowned([&] { ++atOnce; }));
+    EXPECT_EQ(atOnce, 1);
+    const Ref<BookStore::UI::ZuCollection> first = edition.zuBooks->zuCollections.at(0);
+    edition.LoadData();
+    ASSERT_TRUE(RunUntil([&] { return installations > 0; }));
+    Step();
+    EXPECT_FALSE(first) << "the shelf is built anew";
+    EXPECT_EQ(edition.zuBooks->zuCollections.size(), 3u);
+    EXPECT_EQ(atOnce, 1) << "an action that ran at once is not kept";
+}
+
+/// The test store, with its first English set leading to a page of its own and the books of its first two sets
+/// shipped with the application.
+class EditionLinkTest : public EditionStoreTest {
+protected:
+    static constexpr const char* PAGE = "https://example.org/more-books";
+
+    static void WriteCatalogue(const std::string& store) {
+        const Table catalogue = StoreSite::Catalogue();
+        const auto english = catalogue.Get<Table>("languages").Get<Table>("en");
+        english.Get<List>("collections")[0].As<Table>().Set("openUrl", PAGE);
+        for (const Value& book : english.Get<List>("books")) {
+            if (book.As<Table>().GetInt("id") < StoreSite::FIRST_ID + 4) book.As<Table>().Set("local", true);
+        }
+        Files::Write(store + "/data.bor", BOR::Encode(catalogue));
+    }
+
+    void SetUp() override {
+        WriteCatalogue(site.Path() + "/stores/test");
+        EditionStoreTest::SetUp();
+        BookStore::Analytics::SetReportEnabled(true);
+    }
+};
+
+TEST_F(EditionLinkTest, ACollectionWithAPageShowsItsLinkEvenWhenItsBooksAreThere) {
+    TapObject(Collection(0).book->coverImage->Object());
+    Run(0.6s);
+    ASSERT_TRUE(Shows("DetailPopup")) << "the page is the way in, not the book";
+    EXPECT_TRUE(Shows("DetailPopup/Panel/Footer/ButtonsGroup/Open"));
+    EXPECT_FALSE(Shows("DetailPopup/Panel/Footer/ButtonsGroup/Download"));
+    EXPECT_TRUE(Hub()->player->path.empty());
+    TapText(Translate("goto"));
+    Run(0.6s);
+    ASSERT_TRUE(Shows("ParentsGate"));
+    Hub()->parentsGatePopup->Hide(Callback<>());
+    Run(0.6s);
+    EXPECT_TRUE(device.openedUrls.empty());
+    TapText(Translate("goto"));
+    Run(0.6s);
+    AnswerTheGate();
+    EXPECT_THAT(device.openedUrls, Contains(PAGE));
+    const auto events = device.Analytics();
+    for (const char* status : {"tap", "failed", "success"}) {
+        EXPECT_THAT(events, Contains(AllOf(HasSubstr("tap_go_to_PN"), HasSubstr(status)))) << status;
+    }
+}
+
+TEST_F(EditionLinkTest, ACollectionShippedWithTheApplicationOpensAtOnceFromItsFolder) {
+    TapObject(Collection(1).book->coverImage->Object());
+    ASSERT_TRUE(RunUntil([] { return !Hub()->player->path.empty(); }));
+    EXPECT_FALSE(Shows("DetailPopup"));
+    EXPECT_EQ(Hub()->player->path, Service<Platform>().Folders().streamingAssets + "/out/" +
+                                       std::to_string(Collection(1).collectionData->books[0]->id));
+    EXPECT_TRUE(Hub()->buyBookPopup->downloadingBooks.empty());
+    ASSERT_TRUE(RunUntil([] { return !Hub()->loading; }, 30s));
 }
 
 }  // namespace

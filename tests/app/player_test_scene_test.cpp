@@ -1,7 +1,11 @@
 #include "app/command_line.h"
+#include "app/configuration.h"
 #include "app/scenes/register_scenes.h"
 #include "builder/book.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "foundation/prefs/prefs.h"
 #include "player/player.h"
 #include "player/tree/scene.h"
@@ -27,6 +31,7 @@ protected:
         book.Add(Scene("Quiz", "popup", 30).Set("popup", "custom"));
         book.Write(folder.Path());
         Service<CommandLine>().book = folder.Path();
+        Service<Configuration>().buildServerUrl = server.Path();
         RegisterScenes(Service<Scenes>());
         Service<Scenes>().Load("player-test");
         EXPECT_TRUE(RunUntil(BookBarShown));
@@ -38,7 +43,14 @@ protected:
     static std::string CurrentName() { return Player()->GetCurrentScene()->Object().Name(); }
     static bool Shows(std::string_view text) { return testing::Value(VisibleTexts(), testing::Contains(text)); }
 
-    TempFolder folder;
+    /// Fills in the loading panel, which shows once the book is unloaded.
+    static void Ask(std::string_view id, bool webP, int resolution) {
+        FindObject("LoadPanel/BookId")->GetComponent<Ui::InputField>()->SetText(id);
+        FindObject("LoadPanel/WebP")->GetComponent<Ui::Toggle>()->SetIsOn(webP);
+        FindObject("LoadPanel/Resolution")->GetComponent<Ui::Dropdown>()->SetValue(resolution);
+    }
+
+    TempFolder folder, server;
 };
 
 TEST_F(PlayerTestSceneTest, OpensTheBookAndJumpsToAnySceneFromTheContents) {
@@ -71,6 +83,33 @@ TEST_F(PlayerTestSceneTest, UnloadingKeepsTheReadingStateForTheNextOpening) {
     ASSERT_TRUE(RunUntil(BookBarShown));
     EXPECT_EQ(CurrentName(), "Sunset (Scene2D)");
     EXPECT_FALSE(FindObject("LoadPanel"));
+}
+
+TEST_F(PlayerTestSceneTest, TheBuildServersVariantsOfABookShareOneReadingState) {
+    Book book("server-book");
+    book.Add(Page("Far", 40, {40, 200, 40, 255})).Add(Page("Away", 50, {200, 200, 40, 255}));
+    book.Write(server.Path() + "/builds/out/abc-webp-mediumres");
+    TapText("Unload");
+    ASSERT_TRUE(RunUntil([] { return FindObject("LoadPanel") != nullptr; }));
+    Ask("abc", true, 1);
+    TapObject("LoadPanel/Main");
+    ASSERT_TRUE(RunUntil(BookBarShown));
+    EXPECT_EQ(CurrentName(), "Far (Scene2D)");
+    Player()->NextPage();
+    ASSERT_TRUE(RunUntil([] { return !Player()->loading; }));
+    TapText("Unload");
+    ASSERT_TRUE(RunUntil([] { return FindObject("LoadPanel") != nullptr; }));
+    const Table state = Prefs::Get<Table>("book-state-abc-webp", Table(nullptr));
+    ASSERT_TRUE(state) << "the resolution is no part of the book's id";
+    EXPECT_EQ(state.Get("id", ""), "abc-webp");
+
+    // A book that is not there brings the loading panel back, emptied.
+    Ask("abc", false, 0);
+    TapObject("LoadPanel/Staging");
+    EXPECT_FALSE(FindObject("LoadPanel"));
+    ASSERT_TRUE(RunUntil([] { return FindObject("LoadPanel") != nullptr; }));
+    EXPECT_EQ(FindObject("LoadPanel/BookId")->GetComponent<Ui::InputField>()->GetText(), "");
+    EXPECT_GE(Logged("out_staging/abc"), 1);
 }
 
 }  // namespace

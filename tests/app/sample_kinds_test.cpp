@@ -69,7 +69,7 @@ Kinds Unused(const std::vector<std::string_view>& known, const Kinds& used) {
 // The kinds that no sample book shows yet. A book that begins to use one makes this test fail until the kind leaves
 // the list, so the list only shrinks.
 const Kinds COMPONENTS_TO_COME = {};
-const Kinds ACTIONS_TO_COME = {"Animator", "CheckDirection", "Influence", "Intersection", "Scenario", "UITextState"};
+const Kinds ACTIONS_TO_COME = {};
 
 TEST(SampleKindsTest, TheSampleBooksTogetherUseEveryComponentAndActionKind) {
     const Uses uses = SampleBooks();

@@ -111,6 +111,25 @@ TEST_F(StoreRatingTest, TheHistoryDecidesWhetherTheParentsAreAsked) {
     }
 }
 
+TEST_F(StoreRatingTest, TheStarsWaitUntilTheParentsHaveAnsweredAnotherPopup) {
+    OpenAndWaitForHistory();
+    Hub()->alertRateQuestionPopup->Hide(Callback<>());
+    Run(0.6s);
+    Hub()->alertPopup->Show("", "you_can_signup_text", "ok");
+    Run(0.6s);
+    const auto checked = [this] {
+        const size_t before = Posts().size();
+        Hub()->CheckRateStatus();
+        return RunUntil([&] { return Posts().size() > before; }) && (Run(0.6s), true);
+    };
+    ASSERT_TRUE(checked());
+    EXPECT_FALSE(Shows("RatePopup")) << "over the message";
+    TapAndSettle("AlertPopup/Panel/Buttons/Button");
+    ASSERT_TRUE(checked());
+    EXPECT_TRUE(Shows("RatePopup")) << "once the message has gone";
+    EXPECT_TRUE(Flag("can_show_third_rate")) << "the waiting answered nothing";
+}
+
 TEST_F(StoreRatingTest, EveryFormSaysWhichStoreAndDeviceItComesFrom) {
     OpenAndWaitForHistory();
     const Post post = Posts().front();

@@ -43,10 +43,15 @@ protected:
     void ShowSettings(std::string_view menu = "Menu") {
         TapAndSettle(std::string(menu) + "/Settings");
         ASSERT_TRUE(Shows("ParentsGate"));
+        AnswerTheGate();
+        ASSERT_TRUE(Shows("SettingsPopup"));
+    }
+
+    /// Answers the parental gate key by key, and lets it close.
+    void AnswerTheGate() {
         for (const char digit : Hub()->parentsGatePopup->answer)
             TapObject("ParentsGate/Panel/Keypad/Key" + std::string(1, digit));
         Run(1.2s);
-        ASSERT_TRUE(Shows("SettingsPopup"));
     }
 
     /// Whether an object of that name is active.

@@ -36,6 +36,8 @@ TEST(Table, NumbersAndColoursConvert) {
     EXPECT_THROW(data.GetInt("text"), DataError);
     EXPECT_EQ(data.GetColor32("tint", {}, 0.5f), (Color32{10, 20, 30, 127}));
     EXPECT_EQ(data.GetColor32("text", {1, 2, 3, 4}), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(data.GetColor32("tint", {}, 1.5f).a, 255);
+    EXPECT_EQ(data.GetColor32("tint", {}, -0.5f).a, 0);
 }
 
 TEST(Table, WhatIsMissingIteratesAsEmptyButCannotBeRead) {

@@ -278,6 +278,9 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     const Vec3 from = ball.Object().Position(), to{BASKET_AT.x, BASKET_AT.y, from.z};
     Press(OnPage(ball, from));
     MoveTo(OnPage(ball, to), 20);
+    EXPECT_GT((ball.Object().Rotation() * Vec3(0, 1, 0)).x, 0) << "the ball does not roll clockwise as it goes right";
+    const Node& basket = *player.project->FindNode(BASKET);
+    EXPECT_GT(basket.Object().LocalScale().x, 1) << "the basket did not bounce as the ball came over its rim";
     Release();
     Run(1s);
     EXPECT_LT(glm::distance(Vec2(ball.Object().Position()), BASKET_AT), 1.0f) << "the ball did not drop in the basket";
@@ -286,6 +289,13 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     PlayPairs();
 
     NextRoom(MAZE);
+    const Node& mouse = *player.project->FindNode(MOUSE_HOLE);
+    const Vec3 onFloor{9, -11, -0.5f};
+    Tap(OnPage(mouse, onFloor));
+    Run(2s);
+    EXPECT_THAT(mouse.Object().Position(), Near(onFloor, 0.01f))
+        << "the mouse did not scurry where the floor was tapped";
+    Snapshot("maze-mouse");
     OpenGame(MOUSE_HOLE, MAZE_GAME);
     PlayMaze();
 
@@ -312,6 +322,8 @@ TEST_P(GamesBookJourneyTest, EveryGameIsWonAndTheHouseIsColouredIn) {
     Snapshot("colouring-swept");
 
     TapNode(HOME);
+    const SceneObject& title = player.project->FindNode(MENU + 3)->Object();
+    EXPECT_TRUE(RunUntil([&] { return title.LocalScale().x > 1.05f; }, 5s)) << "the menu's title did not pop up";
     Settle();
     EXPECT_EQ(Current(), MENU);
     for (const LogCapture::Line& line : log.Lines()) {

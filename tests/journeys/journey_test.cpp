@@ -1,14 +1,18 @@
 #include "journeys/journey_test.h"
 
+#include "app/command_line.h"
+#include "app/scenes/register_scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "player/actions/base_action.h"
 #include "player/components/camera_component.h"
 #include "player/tree/node.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
 #include "support/pixels.h"
+#include "support/ui.h"
 #include "tween/tween.h"
 
 using namespace BookPlayer;
@@ -36,6 +40,20 @@ std::string JourneyTest::WriteBook() {
     const std::string path = folder.Path("journey");
     Journey::JourneyBook().Write(path);
     return path;
+}
+
+void JourneyTest::OpenTestScene(const std::string& bookFolder) {
+    Service<CommandLine>().book = bookFolder;
+    RegisterScenes(Service<Scenes>());
+    ASSERT_TRUE(Service<Scenes>().Load("player-test"));
+    Step();
+    SceneObject* object = FindObject("Player");
+    ASSERT_TRUE(object);
+    player = object->GetComponent<Player>();
+}
+
+void JourneyTest::WaitForBook() {
+    ASSERT_TRUE(RunUntil([this] { return player->Loaded() && !player->busy; }, PATIENCE));
 }
 
 Scene& JourneyTest::SceneById(int id) const {

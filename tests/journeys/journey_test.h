@@ -30,6 +30,10 @@ public:
 
     /// Writes the journey book and returns its folder.
     std::string WriteBook();
+    /// Loads the book makers' test scene on the book at `bookFolder` and takes its player.
+    void OpenTestScene(const std::string& bookFolder);
+    /// Runs until the player has opened a book and is busy no more.
+    void WaitForBook();
 
     BookPlayer::Scene& SceneById(int id) const;
     /// The id of the current scene; -1 without one.

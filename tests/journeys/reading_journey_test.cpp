@@ -1,10 +1,7 @@
 #include <filesystem>
 
-#include "app/command_line.h"
 #include "app/configuration.h"
-#include "app/scenes/register_scenes.h"
 #include "engine/io/files.h"
-#include "engine/scene/scenes.h"
 #include "journeys/journey_test.h"
 #include "player/store_binding.h"
 #include "player/tree/node.h"
@@ -32,19 +29,13 @@ class ReadingJourneyTest : public JourneyTest {
 protected:
     /// Opens the test scene on the book at `bookFolder`, with the build server at `serverUrl`.
     void OpenTestScene(const std::string& bookFolder, const std::string& serverUrl) {
-        Service<CommandLine>().book = bookFolder;
         Service<Configuration>().buildServerUrl = serverUrl;
-        RegisterScenes(Service<Scenes>());
-        ASSERT_TRUE(Service<Scenes>().Load("player-test"));
-        Step();
-        SceneObject* object = FindObject("Player");
-        ASSERT_TRUE(object);
-        player = object->GetComponent<Player>();
+        JourneyTest::OpenTestScene(bookFolder);
     }
 
     /// Runs until a book has been opened and the test scene's cover has lifted.
     void WaitForBook() {
-        ASSERT_TRUE(RunUntil([this] { return player->Loaded() && !player->busy; }, PATIENCE));
+        JourneyTest::WaitForBook();
         Run(2s);
     }
 

@@ -1,12 +1,9 @@
 #include <set>
 
-#include "app/command_line.h"
-#include "app/scenes/register_scenes.h"
 #include "builder/library/storybook.h"
 #include "builder/library/storybook_parts.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "journeys/journey_test.h"
 #include "player/actions/base_action.h"
 #include "player/actions/media/audio_action.h"
@@ -37,14 +34,8 @@ protected:
     void SetUp() override {
         const std::string path = folder.Path("storybook");
         BookBuilder::StoryBook().Write(path, BookBuilder::DataFile::Lzf);
-        Service<CommandLine>().book = path;
-        RegisterScenes(Service<Scenes>());
-        ASSERT_TRUE(Service<Scenes>().Load("player-test"));
-        Step();
-        SceneObject* object = FindObject("Player");
-        ASSERT_TRUE(object);
-        player = object->GetComponent<Player>();
-        ASSERT_TRUE(RunUntil([this] { return player->Loaded() && !player->busy; }, PATIENCE));
+        ASSERT_NO_FATAL_FAILURE(OpenTestScene(path));
+        ASSERT_NO_FATAL_FAILURE(WaitForBook());
         Settle();
     }
 
@@ -220,6 +211,22 @@ TEST_F(StorybookJourneyTest, AChildHasTheBookReadToHerAndPlaysOnEveryPage) {
     Run(1s);
     EXPECT_GT(afterword.Progress(), 0.1f) << "the letters moved along";
     EXPECT_LT(handle.LocalPosition().y, handleAt - 1) << "the handle went down the bar";
+    // The handle lies in front of the letters, so it is the handle that a drag on it takes along.
+    Drag(Screen(At(box + 4)), Screen(At(box + 4) + Vec3(0, 12, 0)), 20);
+    Run(1s);
+    EXPECT_LT(afterword.Progress(), 0.05f) << "the handle took the letters back to the start";
+    EXPECT_NEAR(handle.LocalPosition().y, handleAt, 0.1f);
+    // Opened wide, the box rustles and grows, with bigger letters, until it is folded up again.
+    const auto& rustle = ActionOfPage<Actions::AudioAction>(PageId(PAGE_COUNT) + 31);
+    EXPECT_FALSE(rustle.playing);
+    TapNode(box + 5);
+    Run(0.4s);
+    EXPECT_TRUE(rustle.playing) << "the box did not rustle as it opened";
+    Run(0.6s);
+    EXPECT_TRUE(afterword.IsExpanded());
+    TapNode(box + 6);
+    Run(1s);
+    EXPECT_FALSE(afterword.IsExpanded());
     TapNode(BUTTONS + 3);
     Run(2s);
     EXPECT_EQ(Current(), PageId(PAGE_COUNT)) << "the Russian ending is not in an English book";

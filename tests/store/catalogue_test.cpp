@@ -82,6 +82,13 @@ TEST_F(CatalogueTest, TheEditionReadsLinksAndShippedBooks) {
     const CollectionPtr forest = data->GetVisibleCollectionWithBookID(12);
     EXPECT_EQ(forest->id, "forest");
     EXPECT_TRUE(ZuBookData::IsLocal(*forest->books[2]));
+
+    // A newer copy in the same run: the books are its records, the collections keep the records read first.
+    const auto next = ZuData::ZuParse(FromJson(R"({"languages": {"en": {"books": [{"id": 12, "version": 2}],
+        "collections": [{"id": "forest", "visible": true, "books": [12]}]}}})"));
+    EXPECT_EQ(next->GetBookWithID("12")->version, 2);
+    EXPECT_EQ(next->GetCollectionWithID("forest")->books[0], forest->books[2]);
+    EXPECT_EQ(next->GetFirstOpenUrl(), "");
 }
 
 TEST(EmailTest, AcceptsAddressesAndGivesUpQuicklyOnTheRest) {

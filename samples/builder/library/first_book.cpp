@@ -61,6 +61,45 @@ Scene Page(const std::string& name, int id, const std::string& picture) {
         .Add(PageButton(id + 4, "NEXT", BUTTON_X, "next"));
 }
 
+// A jigsaw of the morning picture, with the sounds of its pieces.
+void AddJigsaw(Book& book, int id) {
+    book.Add(Scene("Morning puzzle", "popup", id)
+                 .Set("popup", "jigsaw")
+                 .Set("jigsaw_type", "morning")
+                 .Set("jigsaw_atlas_count", 1)
+                 .Set("image", "morning")
+                 .Set("pick_audio", "pick")
+                 .Set("match_audio", "match")
+                 .Set("rotation_audio", "miss")
+                 .Add(CameraNode(id + 1))
+                 .Add(Node("POPUP_CLOSE", id + 3)
+                          .At({BUTTON_X, -BUTTON_Y, -1})
+                          .RenderOrder(1)
+                          .Component("button", Button("POPUP_CLOSE", "close", "close-pressed", BUTTON_SIZE))));
+    book.AddJigsaw("morning", CutJigsaw(4, 3));
+    book.AddSound("pick", ToneSamples(660, 0.08))
+        .AddSound("match", ToneSamples(880, 0.2))
+        .AddSound("miss", ToneSamples(330, 0.15));
+}
+
+// The pages' pictures, the evening's as WebP, and the buttons in a bundle of their own.
+void AddPictures(Book& book, const OwlDay& day) {
+    book.AddPicture("menu", Landscape(day.sky, false))
+        .AddPicture("morning", Landscape(day.sky, true))
+        .AddPicture("noon", Landscape(day.sky, false))
+        .AddPicture("evening", Landscape(day.dusk, true), ImageFormat::Webp)
+        .AddPicture("sun", Picture(64, 64, {0, 0, 0, 0}).Disc({32, 32}, 30, SUN))
+        .AddPicture("owl", Owl())
+        .AddPicture("previous", ArrowButton(false, BUTTON))
+        .AddPicture("previous-pressed", ArrowButton(false, PRESSED))
+        .AddPicture("next", ArrowButton(true, BUTTON))
+        .AddPicture("next-pressed", ArrowButton(true, PRESSED))
+        .AddPicture("close", CloseButton(CLOSE))
+        .AddPicture("close-pressed", CloseButton(PRESSED));
+    book.Bundle("buttons", {"previous.png", "previous-pressed.png", "next.png", "next-pressed.png", "close.png",
+                            "close-pressed.png"});
+}
+
 }  // namespace
 
 Book FirstBook() {
@@ -95,44 +134,14 @@ Book OwlBook(const OwlDay& day) {
             .Add(Node("Owl", OWL_NODE).At({6, -2, -1}).Component("mesh", QuadLook("owl", {6, 6})))
             .Add(Action("TapTween", OWL_TAP).Object(OWL_NODE).AutoStart().Set("animate", true).On("Start", OPEN_JIGSAW))
             .Add(Action("Popup", OPEN_JIGSAW).Set("scene", JIGSAW)));
-    book.Add(Scene("Morning puzzle", "popup", JIGSAW)
-                 .Set("popup", "jigsaw")
-                 .Set("jigsaw_type", "morning")
-                 .Set("jigsaw_atlas_count", 1)
-                 .Set("image", "morning")
-                 .Set("pick_audio", "pick")
-                 .Set("match_audio", "match")
-                 .Set("rotation_audio", "miss")
-                 .Add(CameraNode(JIGSAW + 1))
-                 .Add(Node("POPUP_CLOSE", JIGSAW + 3)
-                          .At({BUTTON_X, -BUTTON_Y, -1})
-                          .RenderOrder(1)
-                          .Component("button", Button("POPUP_CLOSE", "close", "close-pressed", BUTTON_SIZE))));
-    book.AddJigsaw("morning", CutJigsaw(4, 3));
-    book.AddSound("pick", ToneSamples(660, 0.08))
-        .AddSound("match", ToneSamples(880, 0.2))
-        .AddSound("miss", ToneSamples(330, 0.15));
-
+    AddJigsaw(book, JIGSAW);
     book.Add(Scene("Owl says hello", "popup", POPUP)
                  .Set("popup", "custom")
                  .Add(CameraNode(POPUP + 1))
                  .Add(Node("Owl", POPUP + 2).Component("mesh", QuadLook("owl", {12, 12})))
                  .Add(PageButton(POPUP + 3, "POPUP_CLOSE", 8, "close")));
 
-    book.AddPicture("menu", Landscape(day.sky, false))
-        .AddPicture("morning", Landscape(day.sky, true))
-        .AddPicture("noon", Landscape(day.sky, false))
-        .AddPicture("evening", Landscape(day.dusk, true), ImageFormat::Webp)
-        .AddPicture("sun", Picture(64, 64, {0, 0, 0, 0}).Disc({32, 32}, 30, SUN))
-        .AddPicture("owl", Owl())
-        .AddPicture("previous", ArrowButton(false, BUTTON))
-        .AddPicture("previous-pressed", ArrowButton(false, PRESSED))
-        .AddPicture("next", ArrowButton(true, BUTTON))
-        .AddPicture("next-pressed", ArrowButton(true, PRESSED))
-        .AddPicture("close", CloseButton(CLOSE))
-        .AddPicture("close-pressed", CloseButton(PRESSED));
-    book.Bundle("buttons", {"previous.png", "previous-pressed.png", "next.png", "next-pressed.png", "close.png",
-                            "close-pressed.png"});
+    AddPictures(book, day);
     return book;
 }
 

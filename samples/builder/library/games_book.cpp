@@ -70,12 +70,40 @@ Scene GamePopup(const std::string& name, int id, const std::string& kind) {
         .Add(HudButton(id + CLOSE, "POPUP_CLOSE", {BUTTON_X + 1, BUTTON_Y + 1}, "close"));
 }
 
+/// A quarter turn of the pairs room's ball, rolled in a quarter of a second; seen from the front, a turn about z
+/// with a positive angle goes anticlockwise.
+Action Roll(int id, bool anticlockwise) {
+    constexpr float QUARTER_TURN = 1.5707964f;
+    return Action("Transform", id)
+        .Set("objects", List{BALL})
+        .Set("transform_type", "rotation")
+        .Set("is_offset", true)
+        .Set("target_vector", Vec3(0, 0, anticlockwise ? QUARTER_TURN : -QUARTER_TURN))
+        .Time(0.25f);
+}
+
 Scene Hud() {
     return Scene("Buttons", "hud", HUD)
         .Add(CameraNode(HUD + CAMERA))
         .Add(HudButton(PREVIOUS, "PREV", {-BUTTON_X, -BUTTON_Y}, "previous"))
         .Add(HudButton(NEXT, "NEXT", {BUTTON_X, -BUTTON_Y}, "next"))
         .Add(HudButton(HOME, "MAIN_MENU", {-BUTTON_X, BUTTON_Y}, "home"));
+}
+
+/// As the menu opens its title pops up from small, a little too big at first, with a pop to be heard.
+Action TitlePop() {
+    const auto key = [](float time, float size) { return Table{{"time", time}, {"value", Vec3(size, size, 1)}}; };
+    const Table title{{"object", MENU + 3},
+                      {"properties", List{Table{{"name", "scale"},
+                                                {"points", List{key(0, 0.2f), key(0.35f, 1.12f), key(0.6f, 1)}}}}}};
+    const Table pop{{"trigger", true},
+                    {"properties", List{Table{{"name", "Pop"}, {"points", List{Table{{"time", 0.35f}}}}}}}};
+    return Action("Animator", MENU + 4)
+        .AutoStart()
+        .Set("duration", 0.6f)
+        .Set("speed", 1.0f)
+        .Set("data", List{title, pop})
+        .On("Pop", MENU + 5);
 }
 
 Scene Menu(const std::string& webPage) {
@@ -86,6 +114,10 @@ Scene Menu(const std::string& webPage) {
         .Add(Shown("Background", MENU + BACKGROUND, {0, 0, 0}, PAGE_SIZE, "menu"))
         .Add(HudButton(EXIT, "EXIT", {-BUTTON_X, BUTTON_Y}, "exit"))
         .Add(Shown("Title", MENU + 3, {0, 4.5f, -1}, {20, 4}, "title"))
+        .Add(TitlePop())
+        .Add(Action("Audio", MENU + 5).Set("audio", Table{{"key", "tap"}}))
+        // The rooms are the pages that the arrows turn through, however the child came in.
+        .Add(Action("Scenario", MENU + 7).AutoStart().Set("objects", List{PUZZLES, PAIRS, MAZE, PIPES, COLOURING}))
         // The book's web page, for grown-ups: the application asks them first.
         .Add(Shown("Web page", WEB_LINK, {BUTTON_X, BUTTON_Y, -1}, BUTTON_SIZE, "globe"))
         .Add(Action("Url", WEB_LINK + 1).AutoStart().Object(WEB_LINK).Set("url", webPage).On("Start", WEB_LINK + 2))
@@ -110,7 +142,7 @@ Scene Colouring() {
         {"cloud", {-11, 8.5f, -1}, {7, 4.4f}},
         {"sun", {11, 8, -1}, {6, 6}},
         {"trunk", {10, -3.5f, -1}, {2, 5}},
-        {"crown", {10, 1.5f, -1.1f}, {8.5f, 7.4f}},
+        {"crown", {10, 0.8f, -1.1f}, {8.5f, 7.4f}},
         {"wall", {-3, -3.5f, -1}, {11, 8.25f}},
         {"roof", {-3, 3, -1.1f}, {13, 6.8f}},
         {"door", {-3, -5.2f, -1.2f}, {2.6f, 4.3f}},
@@ -351,9 +383,49 @@ Book GamesBook(const GamesEdition& edition) {
                           .AutoStart()
                           .Set("objects", List{BALL})
                           .Set("target_vector", Vec3(BASKET_AT.x, BASKET_AT.y + 0.5f, -1))
-                          .Set("min_distance", 6.0f)));
+                          .Set("min_distance", 6.0f)
+                          .On("OnDrag", PAIRS + 31))
+                 // The ball rolls the way it is carried, and the basket bounces to welcome it over the rim.
+                 .Add(Action("CheckDirection", PAIRS + 31)
+                          .Object(BALL)
+                          .On("Left", PAIRS + 33, "Stop")
+                          .On("Left", PAIRS + 32)
+                          .On("Right", PAIRS + 32, "Stop")
+                          .On("Right", PAIRS + 33))
+                 .Add(Roll(PAIRS + 32, true))
+                 .Add(Roll(PAIRS + 33, false))
+                 .Add(Action("Intersection", PAIRS + 34)
+                          .AutoStart()
+                          .Object(BALL)
+                          .Set("objects", List{BASKET})
+                          .On("Enter", PAIRS + 35))
+                 .Add(Action("Transform", PAIRS + 35)
+                          .Set("objects", List{BASKET})
+                          .Set("transform_type", "scale")
+                          .Set("target_vector", Vec3(1.15f, 1.15f, 1))
+                          .Set("ping_pong", true)
+                          .Set("ease_type", "easeOut")
+                          .Set("ease_function", "Quad")
+                          .Time(0.3f)));
+    // A tap zone is 10 units a side at scale 1; the maze room's floor is the lowest three tenths of the page.
+    constexpr float FLOOR = PAGE_HEIGHT * 0.3f;
     book.Add(Room("Maze", MAZE, "maze-room", Shown("Mouse", MOUSE_HOLE, {-4, -2, -1}, {7, 7}, "mouse"), MAZE_GAME)
-                 .Add(Shown("Cheese", MAZE + 6, {6, -4, -1}, {5, 5}, "cheese")));
+                 .Add(Shown("Cheese", MAZE + 6, {6, -4, -1}, {5, 5}, "cheese"))
+                 // A tap on the floor sends the mouse scurrying there.
+                 .Add(Node("Floor", MAZE + 7)
+                          .At({0, (FLOOR - PAGE_HEIGHT) / 2, -0.5f})
+                          .Scale({PAGE_SIZE.x / 10, FLOOR / 10, 1})
+                          .Component("tapzone", Table::New()))
+                 .Add(Action("Influence", MAZE + 30)
+                          .AutoStart()
+                          .Object(MAZE + 7)
+                          .Set("influence_type", "move")
+                          .Set("max_velocity", 9.0f)
+                          .On("Update", MAZE + 31))
+                 .Add(Action("Transform", MAZE + 31)
+                          .Set("objects", List{MOUSE_HOLE})
+                          .Set("transform_type", "position")
+                          .Set("is_local", false)));
     book.Add(Room("Pipes", PIPES, "pipes-room", Shown("Watering can", CAN, {0, -2, -1}, {12, 9.4f}, "can"), PIPE_GAME));
     book.Add(Colouring());
     AddGames(book);

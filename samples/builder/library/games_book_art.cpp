@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -143,13 +144,17 @@ Picture MenuRoom() {
 }
 
 Picture Title(const std::string& name) {
-    return RenderSvg(
-        fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 200">)~"
-                    R"~(<text x="500" y="150" font-family="Comfortaa" font-weight="bold" font-size="130" )~"
-                    R"~(text-anchor="middle" fill="#f06a60" stroke="#ffffff" stroke-width="22" )~"
-                    R"~(stroke-linejoin="round" paint-order="stroke">{}</text></svg>)~",
-                    SvgText(name)),
-        {1000, 200});
+    // A letter of Comfortaa, a Cyrillic one above all, is up to 0.7 of the size wide: a longer name gets smaller
+    // letters, so that the picture's edges do not cut it.
+    const auto letters = std::ranges::count_if(name, [](char c) { return (c & 0xC0) != 0x80; });
+    const int size =
+        std::min(130, static_cast<int>(900 / (0.7 * static_cast<double>(std::max<ptrdiff_t>(letters, 1)))));
+    return RenderSvg(fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 200">)~"
+                                 R"~(<text x="500" y="150" font-family="Comfortaa" font-weight="bold" font-size="{}" )~"
+                                 R"~(text-anchor="middle" fill="#f06a60" stroke="#ffffff" stroke-width="22" )~"
+                                 R"~(stroke-linejoin="round" paint-order="stroke">{}</text></svg>)~",
+                                 size, SvgText(name)),
+                     {1000, 200});
 }
 
 Picture Frame(const Picture& inside) {
@@ -282,11 +287,12 @@ Picture Pipes(int columns, int rows, const std::vector<IntVec2>& path) {
 }
 
 Picture WateringCan() {
+    // The handle goes behind the body, and its top stays inside the picture.
     Picture picture(256, 200, CLEAR);
     Painter(picture)
-        .Outlined(Polygon({{170, 110}, {240, 170}, {250, 160}, {190, 90}}), BLUE, INK, 4)
-        .Outlined(RoundBox({110, 80}, {150, 120}, 24), BLUE, INK, 4)
-        .Outlined(Cut(Circle({110, 150}, 50), Circle({110, 150}, 36)), BLUE, INK, 3);
+        .Outlined(Polygon({{170, 102}, {240, 162}, {250, 152}, {190, 82}}), BLUE, INK, 4)
+        .Outlined(Cut(Circle({110, 138}, 50), Circle({110, 138}, 36)), BLUE, INK, 3)
+        .Outlined(RoundBox({110, 72}, {150, 120}, 24), BLUE, INK, 4);
     return picture;
 }
 
@@ -298,15 +304,21 @@ Picture ColouringPart(const std::string& shape) {
         {"door", {{96, 160}, [](Vec2 c) { return RoundBox(c, {76, 140}, 30); }}},
         {"window", {{96, 96}, [](Vec2 c) { return RoundBox(c, {76, 76}, 10); }}},
         {"sun", {{200, 200}, [](Vec2 c) { return Star(c, 92, 66, 12); }}},
-        {"crown", {{256, 224}, [](Vec2 c) { return Cloud(c, 150); }}},
+        {"crown", {{256, 224}, [](Vec2 c) { return Cloud(c, 140); }}},
         {"trunk", {{80, 200}, [](Vec2 c) { return RoundBox(c, {52, 184}, 12); }}},
-        {"cloud", {{256, 160}, [](Vec2 c) { return Cloud(c, 150); }}},
+        {"cloud", {{256, 160}, [](Vec2 c) { return Cloud(c, 140); }}},
     };
+    constexpr float RIM = 6;
     const auto found = PARTS.find(shape);
     if (found == PARTS.end()) throw std::invalid_argument("the colouring page has no " + shape);
     const auto& [size, make] = found->second;
+    // A part is centred by its outline, not by the point it is built around, and must fit its picture whole: a
+    // picture's edge would cut it flat.
+    const Shape around = make(Vec2(0));
+    if (glm::any(glm::greaterThan(around.high - around.low + 2 * (RIM + 1), Vec2(size))))
+        throw std::logic_error("the colouring page's " + shape + " is bigger than its picture");
     Picture picture(size.x, size.y, CLEAR);
-    Painter(picture).Outlined(make(Vec2(size) / 2.0f), WHITE, INK, 6);
+    Painter(picture).Outlined(make(Vec2(size) / 2.0f - (around.low + around.high) / 2.0f), WHITE, INK, RIM);
     return picture;
 }
 

@@ -372,9 +372,15 @@ Node ScrollBar(int id) {
         .Component("scroll", track)
         .Add(Node("Scroll handle", id + 1)
                  .At({0, 0, -0.1f})
+                 .RenderOrder(62)
                  .Component("scroll", handle)
                  .Component("scroll_button", Table::New()));
 }
+
+/// The afterword's box opened wide and how much lower its middle lies than the folded box's, in layout units, and
+/// the size of the buttons that open and fold it.
+constexpr Vec2 EXPANDED{760, 440}, SWITCH{7.2f, 2.7f};
+constexpr float EXPANDED_LOWER = 12;
 
 /// The last page, one for each language: a text box with the afterword, whose letters can be made bigger or smaller.
 Scene Ending(Art& art, int index, const std::string& language) {
@@ -388,6 +394,13 @@ Scene Ending(Art& art, int index, const std::string& language) {
         art.Add("scroll-track", Picture(8, 64, Color32{225, 215, 235, 255}));
         art.Add("scroll-handle", Picture(16, 40, INK));
     }
+    const std::string wide = "open-wide-" + language, narrow = "fold-up-" + language;
+    const std::pair<std::string, Told> switches[] = {{wide, {"Open wide", "Развернуть"}},
+                                                     {narrow, {"Fold up", "Свернуть"}}};
+    for (const auto& [key, label] : switches) {
+        art.Add(key, StoryArt::LabelButton(label.In(language), false, {384, 144}));
+        art.Add(key + "-pressed", StoryArt::LabelButton(label.In(language), true, {384, 144}));
+    }
     const Table text{{"content", AFTERWORD.In(language)},
                      {"font", "Andika"},
                      {"font_size", 34},
@@ -399,12 +412,20 @@ Scene Ending(Art& art, int index, const std::string& language) {
                      {"color", INK},
                      {"has_background", true},
                      {"rounded_corners", true},
-                     {"background_color", Color32{255, 250, 240, 255}}};
-    auto letters = [](int id, const char* uiType, const std::string& key, float x) {
+                     {"background_color", Color32{255, 250, 240, 255}},
+                     // Opened wide, the box grows down and up as far as the corner buttons let it, and its
+                     // letters are big enough to read from a little way off.
+                     {"expand_size", EXPANDED},
+                     {"expand_position", Vec2(-EXPANDED.x / 2, -EXPANDED.y / 2 + EXPANDED_LOWER)},
+                     {"expand_padding", Vec4(1, 1.5f, 1, 1.5f)},
+                     {"expand_font_size", 44},
+                     {"expand_speed", 0.5f},
+                     {"has_expanded_background", true}};
+    auto letters = [](int id, const char* uiType, const std::string& key, float x, Vec2 size = {3.6f, 2.7f}) {
         return Node(uiType, id)
             .At({x, -13.5f, 0})
             .RenderOrder(70)
-            .Component("button", Button(uiType, key, key + "-pressed", {3.6f, 2.7f}));
+            .Component("button", Button(uiType, key, key + "-pressed", size));
     };
     // English is also the book's language where none is chosen, as in the book makers' test scene.
     const List locales = language == STORY_LANGUAGES.front() ? List{language, "default"} : List{language};
@@ -420,7 +441,12 @@ Scene Ending(Art& art, int index, const std::string& language) {
                  .Component("ui_text", text)
                  .Add(letters(box + 1, "UI_TEXT_FONT_M", smaller, 7.5f))
                  .Add(letters(box + 2, "UI_TEXT_FONT_P", bigger, 11.5f))
-                 .Add(ScrollBar(box + 3)));
+                 .Add(ScrollBar(box + 3))
+                 .Add(letters(box + 5, "UI_TEXT_EXPAND", wide, -9.5f, SWITCH))
+                 .Add(letters(box + 6, "UI_TEXT_COLLAPSE", narrow, -9.5f, SWITCH).Set("ui_text_expanded", true)))
+        // The box rustles like paper as it opens and folds.
+        .Add(Action("UITextState", id + 30).AutoStart().Object(box).On("Expanded", id + 31).On("Collapsed", id + 31))
+        .Add(Action("Audio", id + 31).Set("audio", Table{{"key", "whoosh"}}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Writes the sample library into the folder given: a content server's folder with the catalogue, pictures and
 // archives of the store "sample" ("server"), the books that ship with the application ("streaming"), and the
-// downloadable books unpacked ("books"). Each language has the same collections: a storybook that ships and a book
-// to download, each with the games book as its second book, one collection that is coming soon, and one that leads
-// to a web page.
+// downloadable books unpacked ("books"). Each language has the same collections: a storybook and a book to download,
+// each with the games book as its second book, one collection that is coming soon, and one that leads to a web page.
+// The storybook and the games book ship, so that the first collection is ready to read on a fresh start.
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -35,20 +35,31 @@ std::vector<SiteArt::Drawing> GamesScreens() {
     return screens;
 }
 
+/// Screenshots of a book's characters on its colour, one cast to each.
+std::vector<SiteArt::Drawing> Scenes(uint32_t color, const std::vector<std::vector<std::string>>& casts) {
+    std::vector<SiteArt::Drawing> screens;
+    for (const std::vector<std::string>& cast : casts) screens.push_back(SiteArt::Scenery(color, cast));
+    return screens;
+}
+
 /// The storybook speaks both languages, so both collections ship the same book.
 SampleBook Storybook(int id, const std::string& language, const char* title, uint32_t color) {
-    return {{.id = id,
-             .language = language,
-             .title = title,
-             .color = color,
-             .local = true,
-             .cover = SiteArt::Cover(title, color, {"glowing-star", "owl", "fox"})},
-            [] { return StoryBook(); }};
+    return {
+        {.id = id,
+         .language = language,
+         .title = title,
+         .color = color,
+         .local = true,
+         .cover = SiteArt::Cover(title, color, {"glowing-star", "owl", "fox"}),
+         .screens = Scenes(color, {{"hedgehog", "glowing-star", "mushroom"}, {"owl", "world-map"}, {"fox", "kite"}})},
+        [] { return StoryBook(); }};
 }
 
 SampleBook PopupBookIn(const std::string& language) {
     ListedBook listing = PopupBook::Listing(language);
     listing.cover = SiteArt::Cover(listing.title, listing.color, {"crescent-moon", "owl", "frog"});
+    listing.screens =
+        Scenes(listing.color, {{"owl", "crescent-moon"}, {"frog", "lotus"}, {"crescent-moon", "sparkles"}});
     return {listing, [language] { return PopupBook::Make(language); }};
 }
 
@@ -57,6 +68,7 @@ SampleBook GamesBookIn(int id, const std::string& language, const char* title, u
              .language = language,
              .title = title,
              .color = color,
+             .local = true,
              .cover = SiteArt::Cover(title, color, {"puzzle-piece", "mouse", "artist-palette"}),
              .screens = GamesScreens()},
             [=] {

@@ -47,7 +47,7 @@ MaterialPtr Textured(std::string_view shader, std::string_view texture) {
 
 /// A flat rectangle in the object's x-y plane, turned by `euler`.
 MeshRenderer& AddPlane(SceneObject& parent, std::string name, Rect rect, Vec3 position, Vec3 euler,
-                       MaterialPtr material) {
+                       const MaterialPtr& material) {
     SceneObject& object = parent.AddChild(std::move(name));
     object.SetLocalPosition(position);
     object.SetLocalEuler(euler);

@@ -54,7 +54,7 @@ Control& AddControl(SceneObject& parent, std::string name, std::string_view text
     return control;
 }
 
-Ui::Button& AddCornerButton(SceneObject& parent, std::string name, float x) {
+Ui::Button& AddCornerButton(SceneObject& parent, const std::string& name, float x) {
     Ui::Button& button = AddControl<Ui::Button>(parent, name, name);
     button.GetRectTransform().Place({0, 1}, {MARGIN + x, -MARGIN}, SMALL_BUTTON).SetPivot({0, 1});
     return button;

@@ -28,7 +28,7 @@ public:
     using SeekCallback = Callback<int64_t>;
 
     /// Decodes a whole WAV, Ogg or MP3 file, on any thread. Null when the bytes are none of those.
-    static std::shared_ptr<AudioClip> Decode(ByteView file, std::string name = {});
+    static std::shared_ptr<AudioClip> Decode(ByteView bytes, std::string name = {});
     /// The packaged sound assets/sounds/<name>.wav, decoded once. Null, and logged, when there is none.
     static std::shared_ptr<AudioClip> Packaged(std::string_view name);
     /// For any thread. Like `Streamed`, it throws for a format that cannot be played.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/audio/voice.h"
 #include "engine/core/frame.h"
@@ -91,7 +92,7 @@ void AudioDevice::Update() {
     FeedVoices();
     if (output == Output::SoundCard) return;
     unmixedFrames += static_cast<double>(std::min(Time::UnscaledDelta(), LONGEST_MIX)) * FREQUENCY;
-    int frames = static_cast<int>(unmixedFrames + 0.5);
+    int frames = static_cast<int>(std::lround(unmixedFrames));
     unmixedFrames -= frames;
     for (; frames > 0; frames -= SLICE_FRAMES) Mix(std::min(frames, SLICE_FRAMES));
 }

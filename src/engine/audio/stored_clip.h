@@ -7,7 +7,7 @@
 /// A clip that lies decoded in memory, at 16 bits a sample.
 class StoredClip final : public AudioClip {
 public:
-    StoredClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
+    StoredClip(std::string name, std::vector<int16_t> content, int channels, int frequency);
 
     /// Saturates, and takes NaN to silence.
     static int16_t Quantise(float sample);

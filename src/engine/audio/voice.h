@@ -16,7 +16,7 @@ struct VoiceSettings {
 /// the device the same way: in chunks that are queued a little ahead of what is heard.
 class Voice {
 public:
-    Voice(std::shared_ptr<AudioClip> clip, int64_t firstFrame, bool loop, VoiceSettings settings);
+    Voice(std::shared_ptr<AudioClip> played, int64_t firstFrame, bool loop, VoiceSettings settings);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();

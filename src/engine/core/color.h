@@ -35,7 +35,10 @@ struct Color {
     constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
 
 private:
-    static constexpr uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255.0f + 0.5f); }
+    // Adding a half rounds to the nearest byte, as the channel is never negative once clamped.
+    static constexpr uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(Clamp01(channel) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    }
 };
 
 namespace Colors {

@@ -43,7 +43,7 @@ public:
         return true;
     }
 
-    void operator()(Args... args) {
+    void operator()(const Args&... args) {
         Call call{calls};
         calls = &call;
         for (size_t i = 0, count = listeners.size(); i < count; ++i) {

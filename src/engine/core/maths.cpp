@@ -37,10 +37,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return distance <= maxStep || distance == 0.0f ? target : current + (target - current) / distance * maxStep;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
-}
-
 Quat FromEuler(Vec3 degrees) {
     return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
 }
@@ -68,10 +64,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     Vec3 right = Normalized(glm::cross(up, forward));
     if (right == Vec3()) right = std::abs(forward.x) < 0.5f ? Vec3(1, 0, 0) : Vec3(0, 0, -1);
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
-}
-
-Quat Slerp(Quat from, Quat to, float factor) {
-    return glm::slerp(from, to, Clamp01(factor));
 }
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {

@@ -53,7 +53,6 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
-bool Approximately(float a, float b);
 
 /// 1 for zero and above, else -1.
 constexpr float Sign(float value) {
@@ -74,7 +73,6 @@ Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// The rotation that turns +z to `forward`; the identity when `forward` is zero.
 Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
-Quat Slerp(Quat from, Quat to, float factor);
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 

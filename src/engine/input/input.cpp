@@ -14,7 +14,6 @@ bool Set(ButtonState& button, bool down) {
 void Input::Read() {
     pointer = {.held = pointer.held};
     back = {.held = back.held};
-    wheel = {};
     keystrokes.clear();
     const Vec2 start = position;
     for (bool more = true; more && !queue.empty(); queue.pop_front()) {
@@ -36,11 +35,6 @@ bool Input::Apply(const PointerButton& event) {
 
 bool Input::Apply(const BackKey& event) {
     return !Set(back, event.down);
-}
-
-bool Input::Apply(const Wheel& event) {
-    wheel += event.notches;
-    return true;
 }
 
 bool Input::Apply(const Keystroke& event) {

@@ -36,10 +36,7 @@ public:
     struct BackKey {
         bool down;
     };
-    struct Wheel {
-        Vec2 notches;
-    };
-    using RawEvent = std::variant<PointerMove, PointerButton, BackKey, Wheel, Keystroke>;
+    using RawEvent = std::variant<PointerMove, PointerButton, BackKey, Keystroke>;
 
     void Queue(RawEvent event) { queue.push_back(std::move(event)); }
     /// Takes this frame's share of the queue. A frame ends at a press or a release, so that none is ever missed.
@@ -48,8 +45,6 @@ public:
     const ButtonState& Pointer() const { return pointer; }
     Vec2 PointerPosition() const { return position; }
     const ButtonState& Back() const { return back; }
-    /// Notches turned in this frame: up and right are positive.
-    Vec2 WheelDelta() const { return wheel; }
     const std::vector<Keystroke>& Keystrokes() const { return keystrokes; }
 
     /// In units of gravity, along the screen's axes; zero on a device without the sensor.
@@ -61,12 +56,11 @@ private:
     bool Apply(const PointerMove& event);
     bool Apply(const PointerButton& event);
     bool Apply(const BackKey& event);
-    bool Apply(const Wheel& event);
     bool Apply(const Keystroke& event);
 
     std::deque<RawEvent> queue;
     ButtonState pointer, back;
-    Vec2 position, wheel;
+    Vec2 position;
     Vec3 acceleration;
     std::vector<Keystroke> keystrokes;
 };

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<Texture> LoadTexture(const std::string& name) const;
 
 private:
-    explicit AssetBundle(Bytes bytes);
+    explicit AssetBundle(Bytes file);
 
     Bytes bytes;
     zip* archive = nullptr;

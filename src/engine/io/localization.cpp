@@ -39,6 +39,7 @@ void Localization::Refresh() {
 
 std::vector<std::string> Localization::LanguageCodes() const {
     std::vector<std::string> codes;
+    codes.reserve(tables.size());
     for (const auto& [code, table] : tables) codes.push_back(code);
     return codes;
 }

@@ -13,6 +13,8 @@ Job Media::DecodeTexture(Bytes bytes, Callback<std::shared_ptr<Texture>> onDone)
 
 Job Media::DecodeClip(Bytes bytes, std::string name, Callback<std::shared_ptr<AudioClip>> onDone) {
     return Workers::Run(
-        [bytes = std::move(bytes), name]() mutable { return AudioClip::Decode(std::exchange(bytes, {}), name); },
+        [bytes = std::move(bytes), name = std::move(name)]() mutable {
+            return AudioClip::Decode(std::exchange(bytes, {}), name);
+        },
         Unowned([onDone = std::move(onDone)](std::shared_ptr<AudioClip>& clip) { onDone(std::move(clip)); }));
 }

@@ -1,9 +1,8 @@
 #include "engine/io/request.h"
 
-#include <strings.h>
-
 #include <thread>
 
+#include "engine/core/ascii.h"
 #include "engine/core/services.h"
 #include "engine/io/requests/requests.h"
 
@@ -84,7 +83,7 @@ int Request::Status() const {
 
 std::optional<std::string> Request::Header(std::string_view name) const {
     for (const auto& [each, value] : ContentOf(state).reply.headers) {
-        if (each.size() == name.size() && strncasecmp(each.data(), name.data(), name.size()) == 0) return value;
+        if (EqualsIgnoringCase(each, name)) return value;
     }
     return std::nullopt;
 }

@@ -8,7 +8,9 @@ ParticleRenderer::ParticleRenderer() : square(Mesh::Quad({-0.5f, -0.5f, 1, 1})) 
 
 Bounds ParticleRenderer::WorldBounds() const {
     const ParticleSystem* system = Object().GetComponent<ParticleSystem>();
-    if (!system || system->ParticleCount() == 0) return Renderer::WorldBounds();
+    // Without particles it is only its position: the square that each particle is drawn with has no place of its own.
+    if (!system || system->ParticleCount() == 0)
+        return Renderer::WorldBounds();  // NOLINT(bugprone-parent-virtual-call)
     const Mat4 toWorld = SpaceToWorld(*system);
     Bounds bounds{MultiplyPoint(toWorld, system->Particles().front().position), {}};
     for (const Particle& particle : system->Particles()) bounds.Encapsulate(MultiplyPoint(toWorld, particle.position));

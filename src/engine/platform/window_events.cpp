@@ -80,7 +80,6 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             input.Queue(Input::PointerButton{ToScreen(event.button.x, event.button.y), event.button.state != 0});
             break;
-        case SDL_MOUSEWHEEL: input.Queue(Input::Wheel{{event.wheel.preciseX, event.wheel.preciseY}}); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: QueueKey(event.key, input); break;
         case SDL_TEXTINPUT: input.Queue(Keystroke{Key::Text, event.text.text}); break;

@@ -56,10 +56,6 @@ void Mesh::SetUv1(std::span<const Vec2> values) {
     Spread(values, vertices, &Vertex::uv1);
 }
 
-void Mesh::SetNormals(std::span<const Vec3> values) {
-    Spread(values, vertices, &Vertex::normal);
-}
-
 void Mesh::SetColors(std::span<const Color32> values) {
     Spread(values, vertices, &Vertex::color);
 }

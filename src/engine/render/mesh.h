@@ -39,7 +39,6 @@ public:
     // These write as many vertices as they have values for, and ignore values to spare.
     void SetUv0(std::span<const Vec2> values);
     void SetUv1(std::span<const Vec2> values);
-    void SetNormals(std::span<const Vec3> values);
     void SetColors(std::span<const Color32> values);
     // These write every vertex.
     void SetColor(Color32 color);

@@ -85,7 +85,8 @@ private:
         if (const auto corner = packer.Place(size)) return *corner;
         page = std::make_shared<Texture>(PAGE_SIZE, Texture::SHRINKABLE);
         packer = ShelfPacker(PAGE_SIZE);
-        return *packer.Place(size);
+        // A cell is never larger than LARGEST_PACKED_SIDE and its border, so it fits an empty page.
+        return *packer.Place(size);  // NOLINT(bugprone-unchecked-optional-access)
     }
 
     Cache<TexturePtr> textures;

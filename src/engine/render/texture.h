@@ -37,7 +37,7 @@ public:
     static int LiveCount();
 
     /// A texture whose content is undefined until it is updated. Each side is at least 1.
-    explicit Texture(IntVec2 size, TextureOptions options = {});
+    explicit Texture(IntVec2 wanted, TextureOptions options = {});
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();

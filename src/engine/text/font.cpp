@@ -2,12 +2,12 @@
 
 #include <ft2build.h>
 #include <hb.h>
-#include <strings.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/ascii.h"
 #include "engine/core/services.h"
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
@@ -22,15 +22,11 @@ constexpr hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GL
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 class FontLibrary {
 public:
     const Font* Find(std::string_view name) {
         for (const auto& font : fonts) {
-            if (SameName(font->Name(), name)) return font.get();
+            if (EqualsIgnoringCase(font->Name(), name)) return font.get();
         }
         return Load(name);
     }
@@ -39,7 +35,7 @@ private:
     const Font* Load(std::string_view name) {
         for (const std::string& file : Files::List(Assets::Path("fonts"))) {
             const std::string stem = file.substr(0, file.rfind('.'));
-            if (!SameName(stem, name)) continue;
+            if (!EqualsIgnoringCase(stem, name)) continue;
             return fonts.emplace_back(std::make_unique<Font>(stem, Assets::Path("fonts/" + file))).get();
         }
         return nullptr;

@@ -33,7 +33,10 @@ GlyphAtlas::GlyphAtlas()
 }
 
 const MaterialPtr& GlyphAtlas::GetMaterial() {
-    if (!material && (material = Material::Create("Engine/Text"))) material->SetMainTexture(texture);
+    if (!material) {
+        material = Material::Create("Engine/Text");
+        if (material) material->SetMainTexture(texture);
+    }
     return material;
 }
 
@@ -67,6 +70,8 @@ bool GlyphAtlas::Rebuild() {
 void GlyphAtlas::Restart() {
     glyphs.clear();
     packer = ShelfPacker(texture->Size());
+    // An empty page always has room for the white cell.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     texture->UpdateAlpha(Bytes(WHITE_CELL.x * WHITE_CELL.y, UINT8_MAX), WHITE_CELL, *packer.Place(WHITE_CELL));
 }
 

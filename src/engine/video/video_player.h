@@ -27,7 +27,7 @@ public:
 
     /// Starts opening a movie: a path, or a "file:", "http:" or "https:" URL, in place of what was loaded. A movie
     /// that cannot be played is logged as an error and unloaded.
-    void Load(std::string url);
+    void Load(std::string movie);
     void Unload();
     /// Plays on from where it is; when it is not ready yet, as soon as it is.
     void Play();

@@ -28,7 +28,7 @@ public:
     /// Null for 32 bytes or fewer.
     static Value Decode(ByteView data);
 
-    explicit Plist(Bytes data);
+    explicit Plist(Bytes bytes);
 
     Value Decode() { return GetValue(ROOT); }
     Value GetValue(int index);

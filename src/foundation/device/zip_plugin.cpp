@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+
 #include "engine/io/open_file.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/plugin_messages.h"
@@ -39,8 +41,10 @@ public:
         : archive(Open(archivePath, ZIP_RDONLY)), target(std::move(target)), cancel(cancel) {}
 
     void Run() {
+        const int64_t count = zip_get_num_entries(archive.get(), 0);
         std::vector<Member> members;
-        for (int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) members.push_back(Examine(i));
+        members.reserve(static_cast<size_t>(std::max<int64_t>(count, 0)));
+        for (int64_t i = 0; i < count; ++i) members.push_back(Examine(i));
         Files::CreateFolder(target);
         CheckRoom(members);
         for (const Member& member : members) Unpack(member);

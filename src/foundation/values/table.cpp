@@ -122,7 +122,8 @@ bool Table::Has(std::string_view key) const {
 
 Color32 Table::GetColor32(std::string_view key, Color32 fallback, float opacity) const {
     Color32 color = Get(key, fallback);
-    color.a = static_cast<uint8_t>(ToInt(opacity * 255.0f));
+    // Book data may hold an opacity past 0 to 1: such a thing is then clear or solid, not a wrapped-around alpha.
+    color.a = static_cast<uint8_t>(std::clamp(ToInt(opacity * 255.0f), 0, 255));
     return color;
 }
 

@@ -130,7 +130,9 @@ private:
     template <class T>
     T Load() const {
         T content;
-        std::memcpy(&content, cell.bytes, sizeof content);
+        // What lies inline may be a block's address, whose size is meant.
+        // NOLINTNEXTLINE(bugprone-sizeof-expression)
+        std::memcpy(static_cast<void*>(&content), cell.bytes, sizeof(T));
         return content;
     }
 
@@ -139,7 +141,7 @@ private:
 
     /// Takes over one count of `block`.
     void Share(SharedBlock* block) {
-        std::memcpy(cell.bytes, &block, sizeof block);
+        std::memcpy(cell.bytes, static_cast<const void*>(&block), sizeof(SharedBlock*));
         if (block) cell.length = SHARED;
         if (!block) cell.kind = KIND_OF<std::nullptr_t>;
     }

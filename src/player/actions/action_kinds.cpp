@@ -111,6 +111,7 @@ std::unique_ptr<BaseAction> MakeAction(std::string_view type) {
 
 std::vector<std::string_view> ActionKinds() {
     std::vector<std::string_view> kinds;
+    kinds.reserve(KINDS.size());
     for (const auto& [kind, maker] : KINDS) kinds.push_back(kind);
     return kinds;
 }

@@ -87,10 +87,10 @@ void BaseAction::AutoStart() {
     if (autoStart) Start();
 }
 
-void BaseAction::InvokeMethod(std::string_view word) {
-    if (word == "Start" || word == "On") return Start();
-    if (word == "Stop" || word == "Off") return Stop();
-    if (word == "In") return In();
+void BaseAction::InvokeMethod(std::string_view name) {
+    if (name == "Start" || name == "On") return Start();
+    if (name == "Stop" || name == "Off") return Stop();
+    if (name == "In") return In();
 }
 
 void BaseAction::Start() {

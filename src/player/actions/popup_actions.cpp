@@ -40,10 +40,10 @@ void PopupAction::ResetAction() {
     isCompleted = false;
 }
 
-void PopupCompleteAction::InvokeMethod(std::string_view word) {
-    if (word == "Complete" && player) return player->HidePopup(nullptr, true);
-    if (word == "Close" && player) return player->HidePopup(nullptr, false);
-    BaseAction::InvokeMethod(word);
+void PopupCompleteAction::InvokeMethod(std::string_view name) {
+    if (name == "Complete" && player) return player->HidePopup(nullptr, true);
+    if (name == "Close" && player) return player->HidePopup(nullptr, false);
+    BaseAction::InvokeMethod(name);
 }
 
 void CustomCompleteAction::Start() {

@@ -54,7 +54,9 @@ bool AudioManager::Get(std::string_view tag) const {
 void AudioManager::Set(std::string_view tag, bool on) {
     if (tag.empty() || Get(tag) == on) return;
     state[NormalTag(tag)] = on;
-    if (player && player->settings) player->settings->Set(std::string(SETTINGS_KEY_PREFIX) + std::string(tag), on);
+    if (player) {
+        if (auto& settings = player->settings) settings->Set(std::string(SETTINGS_KEY_PREFIX) + std::string(tag), on);
+    }
     const std::string given(tag);
     onChange(given, on);
     if (!on) return;

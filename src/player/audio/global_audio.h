@@ -22,7 +22,7 @@ public:
     /// out and destroys its object when stopped.
     class SubAudio final : public Component {
     public:
-        void Play(Player& player, std::string audioKey, bool loop, float volume, float pitch, std::string tag);
+        void Play(Player& owner, std::string key, bool loops, float volume, float pitch, std::string tag);
         void Stop();
 
         bool IsPlaying() const { return isPlaying; }

@@ -76,7 +76,7 @@ public:
     void Reset() override;
 
     /// Builds one look from the table under `key`; both outputs stay empty without one.
-    void CreateSubMesh(std::string_view key, bool generateCollider, MeshPtr& mesh, std::vector<MaterialPtr>& materials);
+    void CreateSubMesh(std::string_view key, bool generateCollider, MeshPtr& look, std::vector<MaterialPtr>& materials);
     /// Pins an anchored button to the screen's edges for that orientation.
     void AutoAnchor(ScreenOrientationManager::ScreenOrientation orientation, bool animated = false);
     /// Gives the drawer its closed place, where the button stands, and its open place.

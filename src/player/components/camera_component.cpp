@@ -234,7 +234,7 @@ void CameraComponent::HidePopup(Callback<> onComplete) {
     const PopupCanvas* canvas = node->player->popupCanvas;
     FadeBackdrop(canvas && canvas->fade ? canvas->fade->Alpha() : 1, 0);
     if (IsHudPopup()) return;
-    Slide(POPUP_HIDDEN_Y, Tween::EaseType::easeInCirc, Bind(this, [this, onComplete] {
+    Slide(POPUP_HIDDEN_Y, Tween::EaseType::easeInCirc, Bind(this, [this, onComplete = std::move(onComplete)] {
               BindPopupCanvas(false);
               onComplete();
           }));
@@ -255,7 +255,7 @@ void CameraComponent::Slide(float y, Tween::EaseType ease, Callback<> onArrived)
         .OnUpdate(Bind(this, [this] { positionUpdateRequired = true; }))
         .Ease(ease)
         .OnComplete(Bind(this,
-                         [this, onArrived] {
+                         [this, onArrived = std::move(onArrived)] {
                              positionUpdateRequired = true;
                              onArrived();
                          }))

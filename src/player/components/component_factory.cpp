@@ -65,6 +65,7 @@ BaseComponent* AddComponent(BaseBehaviour& element, std::string_view kind) {
 
 std::vector<std::string_view> ComponentKinds() {
     std::vector<std::string_view> kinds;
+    kinds.reserve(KINDS.size());
     for (const auto& [kind, maker] : KINDS) kinds.push_back(kind);
     return kinds;
 }

@@ -159,12 +159,6 @@ void MeshComponent::SetOpacity(float value) {
     if (node) node->UpdateVisibility();
 }
 
-void MeshComponent::SetMeshColor(Color32 value) {
-    color = value;
-    std::ranges::fill(colors, value);
-    WriteColors();
-}
-
 bool MeshComponent::NodeShown() const {
     return !node || (node->visible && node->opacity != 0);
 }

@@ -43,8 +43,6 @@ public:
     /// Stores the value as it is and recomputes the node's subtree.
     void SetOpacity(float value);
     Color32 MeshColor() const { return color; }
-    /// The whole colour, alpha included, on every vertex.
-    void SetMeshColor(Color32 value);
     /// The component's own show switch, apart from the node tree.
     bool Visible() const { return internalVisible; }
     void SetVisible(bool value);

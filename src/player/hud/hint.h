@@ -36,8 +36,9 @@ public:
 
     /// `width` and `height` are percentages, `font` a font's name or empty, `fontSize` the authored size.
     void SetOptions(int width, int height, Color32 color, std::string_view font, int fontSize, bool border);
-    /// Slides the hint in; it goes again after `time` seconds, or stays until hidden when `time` is 0 or less.
-    void Show(Position position, std::string_view text, float time, Callback<> onHide = nullptr);
+    /// Slides the hint in at `at`; it goes again after `seconds`, or stays until hidden when `seconds` is 0 or less.
+    /// `hidden` runs once it has gone.
+    void Show(Position at, std::string_view message, float seconds, Callback<> hidden = nullptr);
     void Hide();
 
     // For trying the look of a hint by hand: after a second, a sample hint at the top or the bottom, or none.

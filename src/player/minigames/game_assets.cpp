@@ -45,7 +45,7 @@ SceneObject* BoardObject(const BasePopup& popup, Ref<SceneObject> PopupCanvas::*
 int GridSide(const Table& data, std::string_view key, std::string_view game, std::optional<int> fallback) {
     const Value& value = data[key];
     if (!value.Is<int>() && !fallback) throw DataError(fmt::format("the {} has no whole number of \"{}\"", game, key));
-    const int side = value.Is<int>() ? value.As<int>() : *fallback;
+    const int side = value.Is<int>() ? value.As<int>() : fallback.value_or(0);
     if (side < 1 || side > MAX_GRID_SIDE) {
         throw DataError(
             fmt::format("the {} has {} \"{}\", where 1 to {} can be played", game, side, key, MAX_GRID_SIDE));

@@ -64,7 +64,9 @@ private:
     template <class T>
     static OnUpdate WithUserData(Callback<const MaterialPtr&, T> onUpdate, T userData) {
         if (!onUpdate) return nullptr;
-        return Unowned([onUpdate, userData](const MaterialPtr& material) { onUpdate(material, userData); });
+        return Unowned([onUpdate = std::move(onUpdate), userData = std::move(userData)](const MaterialPtr& material) {
+            onUpdate(material, userData);
+        });
     }
     /// Finds or makes the material and records `ownerId` as registered for it.
     std::optional<Lookup> Find(int ownerId, std::string_view shaderName, std::string_view mainKey,

@@ -23,7 +23,7 @@ bool IsLocal(std::string_view path) {
     return (!path.empty() && path[0] == '/') || (path.size() > 1 && path[1] == ':');
 }
 
-std::string Requestable(std::string path) {
+std::string Requestable(const std::string& path) {
     return IsLocal(path) ? "file://" + path : path;
 }
 
@@ -239,23 +239,24 @@ void AssetsManager::Load(const Project& project, Callback<> onComplete) {
     LoadResources(std::move(keys), std::move(onComplete), nullptr);
 }
 
-void AssetsManager::Unload(const Project& project, Callback<> onComplete) {
+void AssetsManager::Unload(const Project& project, const Callback<>& onComplete) {
     ReleaseScope(project.id, nullptr);
     onComplete();
 }
 
-void AssetsManager::Load(const Scene* scene, Callback<> onComplete, Filter loadCallback, Filter unloadCallback) {
+void AssetsManager::Load(const Scene* scene, Callback<> onComplete, Filter loadCallback, const Filter& unloadCallback) {
     if (!scene) return onComplete();
-    SwitchScene(nullptr, scene, std::move(onComplete), std::move(loadCallback), std::move(unloadCallback));
+    SwitchScene(nullptr, scene, std::move(onComplete), std::move(loadCallback), unloadCallback);
 }
 
-void AssetsManager::Unload(const Scene* scene, Callback<> onComplete, Filter loadCallback, Filter unloadCallback) {
+void AssetsManager::Unload(const Scene* scene, Callback<> onComplete, Filter loadCallback,
+                           const Filter& unloadCallback) {
     if (!scene) return onComplete();
-    SwitchScene(scene, nullptr, std::move(onComplete), std::move(loadCallback), std::move(unloadCallback));
+    SwitchScene(scene, nullptr, std::move(onComplete), std::move(loadCallback), unloadCallback);
 }
 
 void AssetsManager::SwitchScene(const Scene* oldScene, const Scene* newScene, Callback<> onComplete,
-                                Filter loadCallback, Filter unloadCallback) {
+                                Filter loadCallback, const Filter& unloadCallback) {
     Keys keys = newScene ? KeysOf(newScene->id) : Keys();
     const int oldScope = oldScene ? oldScene->id : -1;
     LoadSceneAddons(newScene);
@@ -303,10 +304,11 @@ void AssetsManager::OnUpdate() {
 
 void AssetsManager::ReleaseDeferred() {
     if (loading || deferredResourcesToUnload.empty()) return;
-    for (size_t i = deferredResourcesToUnload.size(); i-- > 0 && i < deferredResourcesToUnload.size();) {
-        Resource* entry = deferredResourcesToUnload[i].Get();
+    // From the back, as an unload may take more entries off the list; it ends where the list has grown too short.
+    for (size_t end = deferredResourcesToUnload.size(); end > 0 && end <= deferredResourcesToUnload.size(); --end) {
+        Resource* entry = deferredResourcesToUnload[end - 1].Get();
         if (entry && entry->loading) continue;
-        deferredResourcesToUnload.erase(deferredResourcesToUnload.begin() + static_cast<ptrdiff_t>(i));
+        deferredResourcesToUnload.erase(deferredResourcesToUnload.begin() + static_cast<ptrdiff_t>(end - 1));
         if (entry) Unload(*entry);
     }
 }

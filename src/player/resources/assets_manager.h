@@ -47,9 +47,9 @@ public:
 
     // The book folder.
 
-    /// Reads "out.datalzf", or else "out.data", of the folder `path`, and hands the project table to `onComplete`;
+    /// Reads "out.datalzf", or else "out.data", of the folder `folder`, and hands the project table to `onComplete`;
     /// `onFail` runs when neither gives a table. `UnloadAll` before then cancels both.
-    void Initialize(std::string path, Callback<Table> onComplete, Callback<> onFail = nullptr);
+    void Initialize(std::string folder, Callback<Table> onComplete, Callback<> onFail = nullptr);
     /// The folder, "/" and `key`, as it stands.
     std::string GetAssetPath(std::string_view key) const;
     /// True while the data file or any batch loads. Input is ignored meanwhile.
@@ -78,19 +78,19 @@ public:
     // Loading and releasing. Each `onComplete` runs once, when every key has been handled, loaded or not.
 
     void Load(const Project& project, Callback<> onComplete);
-    void Unload(const Project& project, Callback<> onComplete);
+    void Unload(const Project& project, const Callback<>& onComplete);
     void Load(const Scene* scene, Callback<> onComplete, Filter loadCallback = nullptr,
-              Filter unloadCallback = nullptr);
+              const Filter& unloadCallback = nullptr);
     void Unload(const Scene* scene, Callback<> onComplete, Filter loadCallback = nullptr,
-                Filter unloadCallback = nullptr);
+                const Filter& unloadCallback = nullptr);
     /// Loads the new scene's add-ons and keys, then releases the old scene's keys, then `onComplete`.
     void SwitchScene(const Scene* oldScene, const Scene* newScene, Callback<> onComplete, Filter loadCallback = nullptr,
-                     Filter unloadCallback = nullptr);
+                     const Filter& unloadCallback = nullptr);
     void Load(const Keys& keys, Callback<> onComplete);
     /// Releases once each key that has an entry.
     void Unload(const Keys& keys);
     /// Releases one count. A release that would free an entry while anything loads waits until nothing does.
-    void Unload(Resource& resource);
+    void Unload(Resource& entry);
     /// Stops every load and forgets the book.
     void UnloadAll();
 

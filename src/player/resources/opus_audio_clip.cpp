@@ -36,7 +36,7 @@ std::string LastPart(const std::string& path) {
 
 }  // namespace
 
-OpusAudioClip::OpusAudioClip(std::string path, Bytes bytes) : name(LastPart(path)), data(std::move(bytes)) {}
+OpusAudioClip::OpusAudioClip(const std::string& path, Bytes bytes) : name(LastPart(path)), data(std::move(bytes)) {}
 
 OpusAudioClip::~OpusAudioClip() {
     Unload();

@@ -35,7 +35,7 @@ public:
     void Unload();
 
 private:
-    OpusAudioClip(std::string path, Bytes data);
+    OpusAudioClip(const std::string& path, Bytes bytes);
 
     void Open(const std::string& path);
     size_t ReadMono(std::span<float> samples);

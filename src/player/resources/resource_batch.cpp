@@ -254,7 +254,8 @@ void AssetsManager::OpenMember(Resource& member) {
             if (const auto bytes = opened.Read(name)) {
                 try {
                     member.asset = Texture::Create(DecodeImage(*bytes));
-                } catch (const ImageError&) {
+                } catch (const ImageError& error) {
+                    Log::Warning("AssetsManager: {} does not decode: {}", member.filename, error.what());
                 }
             }
             break;

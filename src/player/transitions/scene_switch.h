@@ -97,7 +97,6 @@ private:
     using ChangePtr = std::shared_ptr<Change>;
 
     SceneSwitchEffects::BaseEffect& ChooseEffect(Scene* oldScene, Scene& newScene);
-    void SetUpEffect(SceneSwitchEffects::BaseEffect& effect, SceneSwitchEffects::BaseEffect& base);
 
     // The steps of a page change and a restart, in order.
     void StopOldScene(const ChangePtr& change);

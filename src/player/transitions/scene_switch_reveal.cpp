@@ -56,7 +56,7 @@ void Collect(const BaseBehaviour& element, std::vector<Ref<Node>>* collecting,
         if (!node->meshComponent) {
             Collect(*node, collecting, groups);
         } else if (collecting) {
-            collecting->push_back(node);
+            collecting->emplace_back(node);
             Collect(*node, collecting, groups);
         } else {
             std::vector<Ref<Node>> members;

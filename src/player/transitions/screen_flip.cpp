@@ -70,7 +70,7 @@ void ScreenFlip::FlipForward(Callback<> onComplete, bool playSound) {
                            if (forward) forward->SetTime(progress);
                        }))
         .OnComplete(Bind(this,
-                         [this, onComplete] {
+                         [this, onComplete = std::move(onComplete)] {
                              texture = nullptr;
                              if (forward) forward->SetTexture(nullptr);
                              onComplete();
@@ -95,7 +95,7 @@ void ScreenFlip::FlipBackward(Callback<> onComplete, bool playSound) {
                        }))
         .Ease(Tween::EaseType::easeOutQuad)
         .OnComplete(Bind(this,
-                         [this, onComplete] {
+                         [this, onComplete = std::move(onComplete)] {
                              ReleaseBackwardCamera();
                              texture = nullptr;
                              renderTexture = nullptr;

@@ -185,8 +185,10 @@ void Scene::SetPaused(bool value) {
 }
 
 void Scene::HideHUDPanels() {
-    if (!hudPanels || !project || !project->hudScene || !project->hudScene->hudPanels) return;
-    for (const Ref<HUDPanel>& panel : std::vector(*project->hudScene->hudPanels)) {
+    if (!hudPanels || !project || !project->hudScene) return;
+    const auto& panels = project->hudScene->hudPanels;
+    if (!panels) return;
+    for (const Ref<HUDPanel>& panel : std::vector(*panels)) {
         if (panel) panel->Hide();
     }
 }

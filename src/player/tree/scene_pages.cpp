@@ -38,7 +38,7 @@ const MaterialPtr& Scene::RightPage() {
 void Scene::RegisterPageTextures() {
     if (!HasPageTextures() || !player || !player->assetsManager) return;
     const auto picture = [this](const char* key, bool left) {
-        RegisterPageTexture(key, Bind(this, [this, left](TexturePtr texture) {
+        RegisterPageTexture(key, Bind(this, [this, left](const TexturePtr& texture) {
                                 const MaterialPtr& page = left ? LeftPage() : RightPage();
                                 if (!page) return;
                                 if (texture) texture->SetWrap(TextureWrap::Clamp);
@@ -71,7 +71,7 @@ bool Scene::RegisterPageTexture(const char* key, Callback<TexturePtr> onUpdate) 
 
 // A layer of the spread goes to both pages, each showing its half.
 bool Scene::RegisterSpreadLayer(const char* key, const char* shaderName, PropertyId slot, SpreadLayerSetup setup) {
-    return RegisterPageTexture(key, Bind(this, [this, shaderName, slot, setup](TexturePtr texture) {
+    return RegisterPageTexture(key, Bind(this, [this, shaderName, slot, setup](const TexturePtr& texture) {
                                    const Shader* shader = Shader::Find(shaderName);
                                    for (const bool left : {true, false}) {
                                        const MaterialPtr& page = left ? LeftPage() : RightPage();

@@ -33,7 +33,7 @@ void Scene::RegisterPopupButtons() {
         if (key.empty()) continue;
         player->assetsManager->Register<TexturePtr, int>(this, key,
                                                          Bind(this,
-                                                              [this](TexturePtr texture, int sceneId) {
+                                                              [this](const TexturePtr& texture, int sceneId) {
                                                                   HUD* hud = player ? player->hud.Get() : nullptr;
                                                                   if (hud && hud->popupButtons) {
                                                                       hud->popupButtons->SetTexture(sceneId, texture);

@@ -46,6 +46,7 @@ Task ZuBookStore::LoadNeededResources(Structure::DataPtr catalogue) {
     data = catalogue;
     onDataLoad();
     if (zuBooks) zuBooks->UpdateBooks();
+    if (languagesPopup) languagesPopup->OnLanguageChange();
     Tween::Delay(SPLASH_HOLD, Bind(this,
                                    [this] {
                                        if (!animationScreen) {

@@ -25,7 +25,7 @@ public:
     /// From the application's own files when `isLocal`.
     void SwitchToPlayer(const ::BookStore::Structure::BookPtr& book, bool isLocal);
     using BookStore::SwitchToPlayer;
-    /// Runs `action` now when a catalogue is installed, and at every installation from then on.
+    /// Runs `action` at once when a catalogue is installed; otherwise at every installation from then on.
     void DoWhenDataIsLoaded(Callback<> action);
 
     void LoadData() override;

@@ -26,8 +26,12 @@ void ZuBuyBookPopup::Show(const std::vector<BookPtr>& books, std::string url, bo
 void ZuBuyBookPopup::OpenBook() {
     const BookPtr book = openBook ? openBook : GetMainBook();
     Hide();
+    if (!book || !bookStore) return;
+    // A book that ships with the application opens from the application's folder; any other as in the plain store,
+    // which counts the reading.
     ZuBookStore* store = zuBookStore();
-    if (book && store) store->SwitchToPlayer(book, isLocal || ZuBookData::IsLocal(*book));
+    if (store && (isLocal || ZuBookData::IsLocal(*book))) return store->SwitchToPlayer(book, true);
+    bookStore->SwitchToPlayer(book);
 }
 
 bool ZuBuyBookPopup::IsDownloaded(const BookPtr& bData) const {

@@ -35,6 +35,8 @@ public:
     ZuBookStore* zuBookStore() const;
 
 private:
+    /// A collection with a page of its own shows the way to it, even when its books are on the device.
+    bool OpensAtOnce() const override { return openUrl.empty() && IsDownloaded(); }
     /// Only the group banner: the edition offers no account.
     void AfterStart() override;
     void Report(std::string_view status) const;

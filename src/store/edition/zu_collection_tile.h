@@ -3,7 +3,6 @@
 #include "store/edition/zu_books.h"
 
 class ZuBookStore;
-struct ZuCollection;
 
 /// The edition's book tile: a book may ship with the application and need no download.
 class ZuBook final : public BookStore::UI::Book {

@@ -87,7 +87,9 @@ void ReviewsManager::OnHistoryArrived(const std::optional<List>& rates, DateTime
 
 void ReviewsManager::AskForStars() {
     const Ref<BookStore> hub = BookStore::Instance();
-    if (!hub || !hub->alertRateQuestionPopup) return;
+    // A question or message that the parents have yet to answer would lie under the stars. The prompt waits for a
+    // later check, as one shown and left unanswered does.
+    if (!hub || !hub->alertRateQuestionPopup || !BasePopup::ShowingPopups().empty()) return;
     hub->alertRateQuestionPopup->Show("rate_alert_title", "rate_alert_question", Bind(this, &ReviewsManager::OnRate));
 }
 

@@ -29,9 +29,4 @@ void InputHold::Release() {
     if (Holders* holders = Services::Find<Holders>()) Apply(--holders->count);
 }
 
-bool InputHold::AnyHeld() {
-    const Holders* holders = Services::Find<Holders>();
-    return holders && holders->count > 0;
-}
-
 }  // namespace BookStore

@@ -16,9 +16,6 @@ public:
     void Release();
     bool Held() const { return held; }
 
-    /// Whether any holder holds.
-    static bool AnyHeld();
-
 private:
     bool held = false;
 };

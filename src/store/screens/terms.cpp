@@ -11,7 +11,7 @@ void SetTerm(const Ref<Ui::Text>& label, std::string_view term) {
 }
 
 std::string FormatTerm(std::string_view term, std::string_view argument) {
-    const std::string pattern = Translate(term);
+    std::string pattern = Translate(term);
     try {
         return fmt::format(fmt::runtime(pattern), argument);
     } catch (const fmt::format_error&) {

@@ -43,13 +43,6 @@ void CustomScrollRect::SetNormalizedPosition(Vec2 value) {
     for (const Axis axis : {HORIZONTAL, VERTICAL}) SetNormalizedPosition(axis, value[axis]);
 }
 
-void CustomScrollRect::Nudge(Vec2 distance) {
-    if (!IsActive() || dragging) return;
-    UpdateBounds();
-    StopMovement();
-    SetContentAnchoredPosition(current.position + distance + CalculateOffset(distance));
-}
-
 void CustomScrollRect::OnEnable() {
     Element::OnEnable();
     parentScroll = Object().Parent() ? Object().Parent()->GetComponentInParent<CustomScrollRect>() : nullptr;

@@ -45,8 +45,6 @@ public:
     Tween::Handle AddScroll(float x, float y);
     void ScrollNext() { ScrollToNeighbour(1); }
     void ScrollPrevious() { ScrollToNeighbour(-1); }
-    /// Moves the content at once, but not past its bounds.
-    void Nudge(Vec2 distance);
     void StopMovement() { velocity = {}; }
 
     void OnPotentialDrag(Ui::PointerEvent& event) override;

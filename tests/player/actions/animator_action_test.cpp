@@ -67,6 +67,22 @@ TEST_F(AnimatorActionTest, StopResumesWhereItWasAndResetGoesBackToTheFirstKeys) 
     EXPECT_EQ(X(), 9);
 }
 
+TEST_F(AnimatorActionTest, APageShownAgainPlaysItsTimelineAgainFromTheStart) {
+    const List tracks{Track(10, {Property("position", {Key(0, Vec3(0, 0, 0)), Key(1, Vec3(2, 0, 0))})})};
+    Play({Probed(Action("Animator", 1, {{"duration", 1}, {"speed", 1}, {"autostart", true}, {"data", tracks}}),
+                 {"Start", "Complete"})},
+         {Quad(10)});
+    for (int shown = 0; shown < 2; ++shown) {
+        Run(0.5s);
+        EXPECT_NEAR(X(), 1, 0.1f) << "shown " << shown + 1 << " times";
+        Run(0.7s);
+        EXPECT_EQ(Fired(), (Strings{"1:Start", "1:Complete"}));
+        scene->StopPlaying();
+        EXPECT_EQ(X(), 0);
+        scene->StartPlaying();
+    }
+}
+
 TEST_F(AnimatorActionTest, APingPongTurnsBackFiresItsEventsAgainAndCompletesAtTheStart) {
     const List tracks{Track(10, {Property("position", {Key(0, Vec3(0, 0, 0)), Key(1, Vec3(2, 0, 0))})}),
                       Events("Tick", {0.25f, 0.75f})};

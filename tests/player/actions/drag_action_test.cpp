@@ -121,6 +121,17 @@ TEST_F(DragActionTest, AFingerExactlyOnTheTargetsLineCarriesTheNodeToTheTargetsD
     Release();
 }
 
+TEST_F(DragActionTest, OnAFlatViewTheNodeStaysOnItsPageWhereverItIsCarried) {
+    Play({DragTo(1, {{"target_vector", Vec3(3, 3, 0)}})}, {Shape(10, {-3, -2, 0})});
+    Invoke(1, "Start");
+    Press(ScreenOf({-3, -2, 0}));
+    for (const Vec3 to : {Vec3(-3, 2, 0), Vec3(0, 0, 0), Vec3(2.5f, 3, 0)}) {
+        MoveTo(ScreenOf(to), 4);
+        EXPECT_THAT(NodeById(10).Object().Position(), Near(to, 0.05f));
+    }
+    Release();
+}
+
 TEST_F(DragActionTest, APausedPageTakesNoDrag) {
     Play({Probed(DragTo(1), {"Start", "OnDrag"})}, {Shape(10, {-3, 0, 0})});
     Invoke(1, "Start");

@@ -153,6 +153,22 @@ TEST_F(GraphActionsTest, AnIntersectionReportsEnterStayAndExit) {
     EXPECT_EQ(Fired(), Strings{});
 }
 
+TEST_F(GraphActionsTest, ABallDraggedIntoTheBasketEntersItAndLeavesWhenItGlidesBack) {
+    Play({Action("Drag", 2, {{"objects", List{10}}, {"target_vector", Vec3(5, 5, 0)}, {"time", 0.2f}}),
+          Probed(Action("Intersection", 1, {{"object", 10}, {"objects", List{11}}}), {"Enter", "Exit"})},
+         {Shape(10, {-5, 0, 0}), Shape(11, {0, 0, 0})});
+    Invoke(1, "Start");
+    Invoke(2, "Start");
+    Press(ScreenOf({-5, 0, 0}));
+    MoveTo(ScreenOf({0, 0, 0}), 8);
+    Run(0.1s);
+    EXPECT_EQ(Fired(), Strings{"1:Enter"});
+    // Dropped out of the drag's reach, the ball glides back to where it lay and so out of the basket.
+    Release();
+    Run(0.5s);
+    EXPECT_EQ(Fired(), Strings{"1:Exit"});
+}
+
 TEST_F(GraphActionsTest, MazeActionsRelayTheBoardOnlyWhileStarted) {
     Play({Probed(Action("MazeOnCollision", 1), {"Start", "In", "Out"}), Probed(Action("MazeOnSolve", 2), {"In"}),
           Probed(Action("MazeToggleCollision", 3), {"Start", "Stop"})});

@@ -8,7 +8,6 @@
 #include "tween/widgets/animated_layout_groups.h"
 #include "tween/widgets/non_drawing_graphic.h"
 #include "tween/widgets/scroll_rect_dots.h"
-#include "tween/widgets/wheel_scroller.h"
 
 namespace {
 
@@ -193,19 +192,6 @@ TEST_F(ScrollTest, AHiddenScrollbarShowsOnlyWhileTheContentMoves) {
     Release();
     Run(0.15s);
     EXPECT_EQ(handle.Tint().a, 0);
-}
-
-TEST_F(ScrollTest, TheWheelMovesOnlyAViewWithAScrollerAndNotPastItsEnd) {
-    const auto turn = [this](float notches) {
-        Service<Input>().Queue(Input::Wheel{{0, notches}});
-        Step();
-        return ListY();
-    };
-    MoveTo(ON_STRIP);
-    EXPECT_EQ(turn(-1), 0);
-    list.Object().AddComponent<WheelScroller>();
-    EXPECT_EQ(turn(-1), 160);
-    EXPECT_EQ(turn(5), 0);
 }
 
 TEST_F(ScrollTest, ARestingShelfRebuildsAndAllocatesNothing) {

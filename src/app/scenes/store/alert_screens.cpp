@@ -12,6 +12,8 @@ namespace StoreScreens {
 namespace {
 
 constexpr Vec2 ALERT_SIZE{1500, 960}, BUTTON_SIZE{560, Theme::BUTTON_HEIGHT};
+/// Below the message, which leaves the panel's bottom 320 units to the buttons.
+constexpr Vec2 PICTURE_AT{90, 10}, PICTURE_SIZE{260, 300};
 constexpr float STAR_SIZE = 220, BUTTON_SPACING = 80, STAR_SPACING = 40;
 
 /// The message between the title and the buttons.
@@ -31,6 +33,15 @@ SceneObject& ButtonRow(SceneObject& panel, float spacing = BUTTON_SPACING) {
     return row;
 }
 
+/// A question of the hub with its title and message; the caller gives it its answers.
+BookStore::AlertQuestionPopup& Question(SceneObject& canvas, BookStore::BookStore& hub, const std::string& name) {
+    auto& popup = MakePopup<BookStore::AlertQuestionPopup>(canvas, name, ALERT_SIZE);
+    popup.bookStore = hub;
+    popup.title = PanelTitle(*popup.content);
+    popup.description = Message(*popup.content);
+    return popup;
+}
+
 void Size(Ui::Button& button, Vec2 size) {
     button.GetRectTransform().SetSize(size);
     button.Object().AddComponent<Ui::LayoutElement>().SetMinSize(size);
@@ -45,8 +56,9 @@ BookStore::AlertPopup& AlertPopup(SceneObject& canvas, BookStore::BookStore& hub
     popup.window = panel;
     popup.titleText = PanelTitle(panel);
     popup.messageText = Message(panel);
+    // The picture stands in the corner beside the button, clear of a message of any length.
     Ui::Image& picture = Picture(panel, "ui/gnome", Colors::WHITE, "Picture");
-    picture.GetRectTransform().Place({0, 0.5f}, {-40, 40}, {360, 420});
+    picture.GetRectTransform().Place({0, 0}, PICTURE_AT, PICTURE_SIZE);
     picture.SetRaycastTarget(false);
     popup.image = picture.Object();
     Ref<Ui::Text> label;
@@ -58,12 +70,8 @@ BookStore::AlertPopup& AlertPopup(SceneObject& canvas, BookStore::BookStore& hub
 }
 
 BookStore::AlertQuestionPopup& QuestionPopup(SceneObject& canvas, BookStore::BookStore& hub) {
-    auto& popup = MakePopup<BookStore::AlertQuestionPopup>(canvas, "QuestionPopup", ALERT_SIZE);
-    popup.bookStore = hub;
-    SceneObject& panel = *popup.content;
-    popup.title = PanelTitle(panel);
-    popup.description = Message(panel);
-    SceneObject& row = ButtonRow(panel);
+    auto& popup = Question(canvas, hub, "QuestionPopup");
+    SceneObject& row = ButtonRow(*popup.content);
     Ref<Ui::Text> cancel, ok;
     // The question names its own buttons.
     Size(PillButton(row, "Cancel", Theme::GREY, "", Bind(&popup, &BookStore::AlertQuestionPopup::OnCancelButton),
@@ -77,11 +85,8 @@ BookStore::AlertQuestionPopup& QuestionPopup(SceneObject& canvas, BookStore::Boo
 }
 
 BookStore::AlertQuestionPopup& RatePopup(SceneObject& canvas, BookStore::BookStore& hub) {
-    auto& popup = MakePopup<BookStore::AlertQuestionPopup>(canvas, "RatePopup", ALERT_SIZE);
-    popup.bookStore = hub;
+    auto& popup = Question(canvas, hub, "RatePopup");
     SceneObject& panel = *popup.content;
-    popup.title = PanelTitle(panel);
-    popup.description = Message(panel);
     // Five stars fit the panel's width only closer together than other buttons.
     SceneObject& row = ButtonRow(panel, STAR_SPACING);
     for (int stars = 1; stars <= 5; ++stars) {

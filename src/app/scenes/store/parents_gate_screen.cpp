@@ -42,6 +42,8 @@ BookStore::ParentsGatePopup& ParentsGate(SceneObject& canvas, BookStore::BookSto
     auto& gate = MakePopup<BookStore::ParentsGatePopup>(canvas, "ParentsGate", GATE_SIZE);
     gate.bookStore = hub;
     gate.digitsSound = AudioClip::Packaged("key");
+    // The sign that a grown-up reads as times; a star is a programmer's.
+    gate.multiplaySymbol = "×";
     SceneObject& panel = *gate.content;
     PanelTitle(panel).Object().AddComponent<TermLabel>().term = "parents_gate_title";
     SceneObject& hint = Ui::AddRect(panel, "Hint").Stretch({0, 1}, {1, 1}, {200, 200, 200, -300}).Object();

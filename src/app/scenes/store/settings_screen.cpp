@@ -135,9 +135,12 @@ void Storage(SceneObject& panel, BookStore::SettingsPopup& popup, int index) {
 
 /// The rating, the privacy page and the language, along the bottom.
 Ref<Ui::Text> Links(SceneObject& panel, BookStore::SettingsPopup& popup, BookStore::BookStore& hub) {
+    Ref<Ui::Text> rateText;
     Ui::Button& rate =
-        PillButton(panel, "Rate", Theme::YELLOW, "rate_us", Bind(&popup, &BookStore::SettingsPopup::RateUs));
+        PillButton(panel, "Rate", Theme::YELLOW, "rate_us", Bind(&popup, &BookStore::SettingsPopup::RateUs), &rateText);
     rate.GetRectTransform().Place({0.5f, 0}, {-560, 90}, LINK_SIZE);
+    // White letters all but vanish on the yellow of the rating stars.
+    rateText->SetColor(Theme::INK);
     Ui::Button& privacy =
         PillButton(panel, "Privacy", Theme::BLUE, "privacy_policy",
                    Bind(&popup, [&popup] { popup.PrivacyPolicy(Service<Configuration>().privacyUrl); }));

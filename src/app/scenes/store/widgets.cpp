@@ -47,17 +47,16 @@ void Tiling::OnRectChanged() {
         picture->SetUvRect({0, 0, size.x / tileSize, size.y / tileSize});
 }
 
-Ui::Text& Label(SceneObject& parent, std::string_view value, float size, Color color, TextAnchor anchor,
-                Weight weight) {
-    auto& text = Ui::AddRect(parent, "Label").Stretch().Object().AddComponent<Ui::Text>();
-    text.SetText(value);
-    text.SetFont(FontFor(weight));
-    text.SetFontSize(size);
-    text.SetBestFit(static_cast<int>(size * 0.6f), static_cast<int>(size));
-    text.SetColor(color);
-    text.SetAlignment(anchor);
-    text.SetRaycastTarget(false);
-    return text;
+Ui::Text& Label(SceneObject& parent, std::string_view text, float size, Color color, TextAnchor anchor, Weight weight) {
+    auto& label = Ui::AddRect(parent, "Label").Stretch().Object().AddComponent<Ui::Text>();
+    label.SetText(text);
+    label.SetFont(FontFor(weight));
+    label.SetFontSize(size);
+    label.SetBestFit(static_cast<int>(size * 0.6f), static_cast<int>(size));
+    label.SetColor(color);
+    label.SetAlignment(anchor);
+    label.SetRaycastTarget(false);
+    return label;
 }
 
 Ui::Text& TermText(SceneObject& parent, std::string term, float size, Color color, TextAnchor anchor, Weight weight) {

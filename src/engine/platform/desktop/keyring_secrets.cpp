@@ -64,6 +64,8 @@ void KeyringSecrets::Load(const std::string& name, OnLoaded onLoaded) {
 
 void KeyringSecrets::WriteNext() {
     const std::string& name = unwritten.front();
+    // Every name is stored before it waits to be written, and nothing takes a stored secret away.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     Workers::Run([keyring = keyring, name, secret = *stored.Find(name)] { keyring->Write(name, secret); },
                  Bind(this, &KeyringSecrets::OnWritten));
 }

@@ -106,7 +106,7 @@ void Device::Edit(unsigned texture) {
 }
 
 void Device::ClearColor(Color color, std::optional<PixelBox> box) {
-    SetScissor(box);
+    SetScissor(std::move(box));
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -20,8 +20,9 @@ constexpr Attribute ATTRIBUTES[] = {{3, GL_FLOAT, offsetof(Vertex, position)},
                                     {2, GL_FLOAT, offsetof(Vertex, uv1)},
                                     {3, GL_FLOAT, offsetof(Vertex, normal)}};
 
+// GL takes an offset into the bound buffer in the place of a pointer.
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

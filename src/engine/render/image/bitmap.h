@@ -10,7 +10,8 @@
 class Bitmap {
 public:
     Bitmap() = default;
-    explicit Bitmap(IntVec2 size, Color32 fill = {});
+    /// A negative side of `wanted` counts as 0.
+    explicit Bitmap(IntVec2 wanted, Color32 fill = {});
 
     IntVec2 Size() const { return size; }
     int Width() const { return size.x; }

@@ -63,7 +63,7 @@ bool ScenePass::WantsDepthTexture(const View& view) const {
 }
 
 void ScenePass::DrawDepthTexture(const View& view) {
-    if (!depthTexture || depthTexture->Size() != view.pixels.size) {
+    if (!depthTexture || !depthFramebuffer || depthTexture->Size() != view.pixels.size) {
         depthTexture = std::make_shared<Texture>(view.pixels.size, TextureOptions{TextureFormat::Depth});
         depthFramebuffer.emplace(*depthTexture);
     }

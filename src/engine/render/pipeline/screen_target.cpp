@@ -34,7 +34,7 @@ const Target& ScreenTarget::Begin() {
 }
 
 void ScreenTarget::End() {
-    if (multisampled) {
+    if (multisampled && resolved) {
         device.Copy(multisampled->Handle(), resolved->GetFramebuffer().Handle(), target.size);
         device.Copy(resolved->GetFramebuffer().Handle(), Device::WINDOW_FRAMEBUFFER, target.size);
     }

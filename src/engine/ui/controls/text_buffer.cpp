@@ -65,7 +65,10 @@ bool TextBuffer::Accepts(char32_t letter) const {
 }
 
 size_t TextBuffer::Before(size_t offset) const {
-    while (offset > 0 && !StartsLetter(text[--offset])) continue;
+    while (offset > 0) {
+        --offset;
+        if (StartsLetter(text[offset])) break;
+    }
     return offset;
 }
 

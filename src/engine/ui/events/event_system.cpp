@@ -37,7 +37,6 @@ void EventSystem::Process() {
     const Input& input = Service<Input>();
     pointer.delta = input.PointerPosition() - pointer.position;
     pointer.position = input.PointerPosition();
-    pointer.wheel = input.WheelDelta();
     if (std::exchange(cancelDue, false)) Cancel();
     DeliverKeystrokes();
     if (enabled) DeliverPointer();
@@ -53,7 +52,6 @@ void EventSystem::DeliverPointer() {
         MovePress();
     }
     if (button.released) EndPress();
-    if (pointer.wheel != Vec2()) Send(FindHandler<WheelHandler>(pointer.hit.object), &WheelHandler::OnWheel, pointer);
 }
 
 void EventSystem::DeliverKeystrokes() {

@@ -19,7 +19,6 @@ struct PointerEvent {
     Vec2 position;
     Vec2 delta;  ///< Since the last frame.
     Vec2 pressPosition;
-    Vec2 wheel;  ///< Notches turned in this frame: up and right are positive.
     RaycastResult hit, pressHit;
     bool dragging = false;
     /// Set on a release or a drag end that the user did not make: another object took the drag, or the event system

@@ -55,11 +55,6 @@ struct EndDragHandler {
     virtual void OnEndDrag(const PointerEvent& event) = 0;
 };
 
-struct WheelHandler {
-    virtual ~WheelHandler() = default;
-    virtual void OnWheel(const PointerEvent& event) = 0;
-};
-
 /// The first enabled component of `object` that is a `T`.
 template <class T>
 T* FindEnabled(const SceneObject& object) {

@@ -326,9 +326,12 @@ private:
         if (allRead || pictures->backlog.size() + (sounds ? sounds->backlog.size() : 0) >= MAX_BACKLOG) return false;
         PacketPtr packet(av_packet_alloc());
         if (av_read_frame(format.get(), packet.get()) < 0) return allRead = true;
-        if (packet->stream_index == pictures->stream->index) pictures->backlog.push_back(std::move(packet));
-        if (sounds && packet && packet->stream_index == sounds->stream->index)
+        const int stream = packet->stream_index;
+        if (stream == pictures->stream->index) {
+            pictures->backlog.push_back(std::move(packet));
+        } else if (sounds && stream == sounds->stream->index) {
             sounds->backlog.push_back(std::move(packet));
+        }
         return true;
     }
 

@@ -86,7 +86,7 @@ void InteractionSequenceAction::FindWatchedActions() {
     actions.emplace();
     if (!project) return;
     for (int each : actionsId) {
-        if (BaseAction* watched = project->FindAction(each)) actions->push_back(watched);
+        if (BaseAction* watched = project->FindAction(each)) actions->emplace_back(watched);
     }
 }
 
@@ -97,7 +97,7 @@ void InteractionSequenceAction::MarkAllUndone() {
 }
 
 bool InteractionSequenceAction::AllDone() const {
-    if (!actions || actions->empty()) return false;
+    if (!actions || !actionsStatus || actions->empty()) return false;
     for (const Ref<BaseAction>& watched : *actions) {
         if (!watched) continue;
         const auto found = actionsStatus->find(watched->id);

@@ -81,7 +81,8 @@ void AnimatorAction::Start() {
         return;
     }
     tween->Start();
-    if (ScenePaused(*this)) tween.Pause();
+    // Completing or resetting the action paused the clock as it stopped it; a new run starts unpaused.
+    ScenePaused(*this) ? tween.Pause() : tween.Unpause();
 }
 
 void AnimatorAction::ResetAction() {

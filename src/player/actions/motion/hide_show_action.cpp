@@ -65,13 +65,13 @@ void HideShowAction::AnimateOpacity(Node* node, Callback<> onComplete, Callback<
     Tween::TweenValue& fade = Tween::Value(time).From(node->Opacity()).To(target);
     fade.OnUpdate(Bind(node, [faded](float value) { faded->SetOpacity(value); }));
     fade.OnComplete(Bind(this,
-                         [this, faded, hides, onComplete] {
+                         [this, faded, hides, onComplete = std::move(onComplete)] {
                              if (hides && faded) faded->SetVisible(false);
                              isPlaying = false;
                              onComplete();
                          }))
         .OnStop(Bind(this,
-                     [this, onStop] {
+                     [this, onStop = std::move(onStop)] {
                          isPlaying = false;
                          onStop();
                      }))

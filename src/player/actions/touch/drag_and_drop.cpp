@@ -64,9 +64,10 @@ void DragAndDrop::OnDrag(const Ui::PointerEvent& event) {
 
 Vec3 DragAndDrop::CarriedPosition(const Ui::PointerEvent& event) const {
     const Camera& camera = *event.PressCamera();
-    const Vec3 eye = camera.Object().Position();
     const Ray finger = camera.ScreenPointToRay(event.position);
     const Vec3 armed = startPosition + deltaPosition, target = endPosition + deltaPosition;
+    if (camera.orthographic) return finger.At(OrthographicDepth(finger, armed, target)) - deltaPosition;
+    const Vec3 eye = camera.Object().Position();
     const Vec3 onFinger = finger.At(1);
     const Vec3 towardArmed = eye + Normalized(armed - eye), towardTarget = eye + Normalized(target - eye);
     // How far the finger points from the armed direction, in shares of the way to the target's direction.
@@ -74,6 +75,18 @@ Vec3 DragAndDrop::CarriedPosition(const Ui::PointerEvent& event) const {
     const float share = toTarget > 0 ? std::clamp(glm::distance(towardArmed, onFinger) / toTarget, 0.0f, 1.0f) : 1.0f;
     const float depth = glm::mix(glm::distance(eye, armed), glm::distance(eye, target), share);
     return finger.At(depth) - deltaPosition;
+}
+
+/// Every ray of an orthographic view runs the same way, so depth is measured along the view and the shares across
+/// it; the distance from the eye would lift a node off its page by as much as it lies off the view's middle.
+float DragAndDrop::OrthographicDepth(const Ray& finger, Vec3 armed, Vec3 target) {
+    const auto depthOf = [&finger](Vec3 point) { return glm::dot(point - finger.origin, finger.direction); };
+    const auto across = [&](Vec3 point) {
+        return glm::distance(point - finger.direction * depthOf(point), finger.origin);
+    };
+    const float toTarget = across(target);
+    const float share = toTarget > 0 ? std::clamp(across(armed) / toTarget, 0.0f, 1.0f) : 1.0f;
+    return glm::mix(depthOf(armed), depthOf(target), share);
 }
 
 bool DragAndDrop::OutsideArea(Vec3 position) const {

@@ -60,6 +60,8 @@ protected:
 private:
     /// Where the finger at `event` carries the node, in world space.
     Vec3 CarriedPosition(const Ui::PointerEvent& event) const;
+    /// How far along the finger's ray of an orthographic view the node goes, from the armed to the target's depth.
+    static float OrthographicDepth(const Ray& finger, Vec3 armed, Vec3 target);
     bool OutsideArea(Vec3 position) const;
     bool AnotherIsDragging() const;
     bool Paused() const;

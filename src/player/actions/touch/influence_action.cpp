@@ -102,7 +102,7 @@ void InfluenceAction::UpdateSpinProgress(float progress) {
 void InfluenceAction::StopPlaying() {
     if (entryAssigned) {
         entryAssigned = false;
-        if (Components::MeshComponent* mesh = MeshOf(targetNode)) {
+        if (Components::MeshComponent* mesh = MeshOf(targetNode); mesh && entry) {
             mesh->RemoveEvent(Ui::TriggerType::PointerClick, *entry);
         }
     }

@@ -63,7 +63,8 @@ void SwipeAction::Update() {
 
 void SwipeAction::Released(Vec3 at) {
     const float distance = glm::distance(Vec2(initialPosition), Vec2(at));
-    const bool far = distance > static_cast<float>(Screen::Width() / SCREEN_WIDTH_DIVISOR);
+    const int threshold = Screen::Width() / SCREEN_WIDTH_DIVISOR;  // in whole pixels
+    const bool far = distance > static_cast<float>(threshold);
     const bool quick = static_cast<float>(Time::UnscaledNow()) - pressTime < MAX_SWIPE_TIME;
     const bool fast = std::abs(speed.x) > MIN_SPEED || std::abs(speed.y) > MIN_SPEED;
     if (!far || !quick || !fast) return;

@@ -206,7 +206,7 @@ Vec2 TapAction::TextDrift(Vec3 position) const {
 void TapAction::Fade(SceneObject& word, std::vector<Ref<TextMesh>> outlines) {
     const Ref<TextMesh> mesh = word.GetComponent<TextMesh>();
     const Ref<SceneObject> faded = word;
-    auto show = [mesh, outlines](float alpha) {
+    auto show = [mesh, outlines = std::move(outlines)](float alpha) {
         // The outline has gone by the time the word is half faded.
         const float outlineAlpha = 1 - Clamp01((1 - alpha) * 2);
         if (mesh) mesh->SetColor(mesh->GetColor().WithAlpha(alpha));

@@ -96,7 +96,7 @@ PagesPanelItem& PagesPanelComponent::CreateThumbnail(int index, int sceneId) {
     if (player && player->assetsManager && node->project) {
         player->assetsManager->Register<TexturePtr>(
             node->project.Get(), fmt::format("screen-{}", sceneId),
-            Bind(&item, [&item](TexturePtr texture) { item.SetImageTexture(texture); }));
+            Bind(&item, [&item](const TexturePtr& texture) { item.SetImageTexture(texture); }));
     }
     return item;
 }

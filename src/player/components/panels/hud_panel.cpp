@@ -30,7 +30,7 @@ void HUDPanel::Register() {
     Scene* scene = GetScene();
     if (!scene) return;
     if (!scene->hudPanels) scene->hudPanels.emplace();
-    scene->hudPanels->push_back(this);
+    scene->hudPanels->emplace_back(this);
     registeredIn = scene;
 }
 

@@ -133,8 +133,8 @@ private:
     /// Lays the text out, unless nothing changed since the last time.
     void GenerateText(const TextSettings& settings);
     /// Returns the vertical extent (top, bottom) of the text.
-    Vec2 AppendTextVertices(Mesh& mesh, float scale, Vec2 delta);
-    void AppendBackground(Mesh& mesh, Vec2 layoutSize, bool drawn);
+    Vec2 AppendTextVertices(Mesh& target, float scale, Vec2 delta);
+    void AppendBackground(Mesh& target, Vec2 layoutSize, bool drawn);
     void PlaceCollider(Vec2 center, Vec2 boxSize);
     void MakeMaterials();
     void StepTextSize(int direction);

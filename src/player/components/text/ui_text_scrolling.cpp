@@ -40,7 +40,8 @@ bool Differ(Vec4 a, Vec4 b) {
 }  // namespace
 
 void UITextComponent::SetProgress(float value, bool force) {
-    if (isActive ? !(std::abs(progress - value) > CHANGE_THRESHOLD || force) : !force) return;
+    const bool changed = std::abs(progress - value) > CHANGE_THRESHOLD;
+    if (!force && (!isActive || !changed)) return;
     progress = value;
     const float d = Displayed(value);
     SetScrollPosition(minValue + d * (maxValue - minValue));

@@ -39,11 +39,13 @@ void Jigsaw::Create(const Table& settings, TexturePtr picture, const Table& data
         }
     }
     std::vector<IntVec2> places;
+    places.reserve(records.size());
     for (const PieceRecord& record : records) places.emplace_back(record.x, record.y);
-    rules.Create(std::move(places), !placeAround);
+    rules.Create(places, !placeAround);
     onComplete = std::move(complete);
+    pieces.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        pieces.push_back(
+        pieces.emplace_back(
             AddPiece(records[i], materials[static_cast<std::size_t>(records[i].atlas)], static_cast<int>(i)));
     }
     ShufflePieceObjects();
@@ -104,6 +106,7 @@ Piece& Jigsaw::AddPiece(const PieceRecord& record, const MaterialPtr& material, 
 // The pieces come in any order, whatever the piece table's.
 void Jigsaw::ShufflePieceObjects() {
     std::vector<SceneObject*> objects;
+    objects.reserve(pieces.size());
     for (const Ref<Piece>& piece : pieces) objects.push_back(&piece->Object());
     Random::Shuffle(objects);
     for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->SetSiblingIndex(static_cast<int>(i));

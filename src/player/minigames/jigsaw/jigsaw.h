@@ -40,10 +40,11 @@ public:
     static constexpr float PANEL_SLACK = 100;
     static constexpr float DEFAULT_GUIDE_OPACITY = 0.25f;
 
-    /// Builds a new puzzle over `image` from the piece table `data`, as the popup scene's data `sceneData` sets it
-    /// out; throws `DataError` for a broken piece table, and leaves the board empty then.
-    void Create(const Table& sceneData, TexturePtr image, const Table& data, const std::vector<MaterialPtr>& materials,
-                Callback<> onComplete);
+    /// Builds a new puzzle over `picture` from the piece table `data`, as the popup scene's data `settings` sets it
+    /// out, and runs `complete` when it is solved; throws `DataError` for a broken piece table, and leaves the board
+    /// empty then.
+    void Create(const Table& settings, TexturePtr picture, const Table& data, const std::vector<MaterialPtr>& materials,
+                Callback<> complete);
     /// Runs `onComplete` once every piece is placed.
     void CheckCompletion();
     void SetSortingOrder(int sortingOrder);
@@ -76,7 +77,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    void ShowGuide(const Table& sceneData, TexturePtr picture);
+    void ShowGuide(const Table& settings, TexturePtr picture);
     Piece& AddPiece(const PieceRecord& record, const MaterialPtr& material, int index);
     void ShufflePieceObjects();
     void LayAround(float padding);

@@ -4,7 +4,7 @@
 
 namespace BookPlayer::Popups::Jigsaw {
 
-void JigsawRules::Create(std::vector<IntVec2> places, bool panel) {
+void JigsawRules::Create(const std::vector<IntVec2>& places, bool panel) {
     pieces.clear();
     for (const IntVec2 place : places) pieces.push_back({place});
     hasPanel = panel;

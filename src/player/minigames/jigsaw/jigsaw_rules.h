@@ -27,7 +27,7 @@ public:
     };
 
     /// A new puzzle of pieces that belong at `places`; `panel` says whether loose pieces may go back to a panel.
-    void Create(std::vector<IntVec2> places, bool panel);
+    void Create(const std::vector<IntVec2>& places, bool panel);
 
     /// Drops a piece at a position; a piece that snaps is placed from then on.
     Drop DropAt(int piece, Vec2 position);

@@ -16,6 +16,7 @@ void MatchGame::Create(std::vector<CardRecord> cardRecords, Callback<> complete)
 
     const std::vector<int> deal = MatchRules::Deal(columns, rows, static_cast<int>(records.size()));
     std::vector<bool> winning;
+    winning.reserve(deal.size());
     for (int index : deal)
         winning.push_back(records.empty() ? false : records[static_cast<std::size_t>(index)].winning);
     rules.Start(deal, std::move(winning), winCondition);
@@ -60,7 +61,7 @@ void MatchGame::AddCard(int cell, const CardRecord& record, int cardIndex, Vec2 
     card.audio1 = record.audio1;
     card.audio2 = record.audio2;
     card.matchAudio = record.matchAudio;
-    cards.push_back(card);
+    cards.emplace_back(card);
 }
 
 // The opening show: every card face up for a moment, then face down, and then the child may play.

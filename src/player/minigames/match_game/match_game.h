@@ -42,7 +42,7 @@ public:
     static constexpr float SHOW_TIME = 2.0f, SETTLE_TIME = 0.5f, MISMATCH_TIME = 0.5f;
 
     /// Lays out a new game; the opening show starts when the board becomes active.
-    void Create(std::vector<CardRecord> cards, Callback<> onComplete);
+    void Create(std::vector<CardRecord> cardRecords, Callback<> complete);
     void FlipCard(Card& card);
     void GameComplete();
     void SetSortingOrder(int sortingOrder);

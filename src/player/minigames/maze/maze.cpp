@@ -40,7 +40,7 @@ const ::Camera* PopupCamera(const Scene* scene) {
 
 }  // namespace
 
-void Maze::Create(Scene& popupScene, TexturePtr picture, int gridColumns, int gridRows, const Table& map,
+void Maze::Create(Scene& popupScene, const TexturePtr& picture, int gridColumns, int gridRows, const Table& map,
                   bool joystickControl, Callback<> complete) {
     won = false;
     scene = popupScene;

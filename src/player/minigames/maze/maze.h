@@ -32,7 +32,7 @@ public:
     static constexpr float SCALE = MazeRules::SCALE;
 
     /// A new game over the scene's entities; "map" is required and a cell outside the grid throws `DataError`.
-    void Create(Scene& popupScene, TexturePtr picture, int gridColumns, int gridRows, const Table& map,
+    void Create(Scene& popupScene, const TexturePtr& picture, int gridColumns, int gridRows, const Table& map,
                 bool joystickControl, Callback<> complete);
     /// The hero reached a way out: every entity stops, and the page hears of it.
     void Win();
@@ -68,7 +68,6 @@ private:
     void CollectEntities(bool joystickControl);
     void ReadMap(const Table& map);
     void PointerStep();
-    void PlacePicture();
     /// The object whose space the entities' positions are in.
     SceneObject* EntitySpace() const;
     void RefreshWalkers();

@@ -21,7 +21,7 @@ struct CellMap {
 
     bool Open(int column, int row) const {
         return column >= 0 && row >= 0 && column < columns && row < rows &&
-               open[static_cast<std::size_t>(row * columns + column)];
+               open[static_cast<std::size_t>(row) * columns + column];
     }
 };
 

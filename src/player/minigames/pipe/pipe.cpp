@@ -9,8 +9,8 @@
 
 namespace BookPlayer::Popups::Pipe {
 
-void Pipe::Create(TexturePtr image, int columns, int rows, int width, int height, const std::vector<int>& ignored,
-                  Callback<> complete) {
+void Pipe::Create(const TexturePtr& image, int columns, int rows, int width, int height,
+                  const std::vector<int>& ignored, Callback<> complete) {
     Clear();
     onComplete = std::move(complete);
     columns = std::max(columns, 1);
@@ -37,7 +37,7 @@ void Pipe::Create(TexturePtr image, int columns, int rows, int width, int height
             piece.pipe = this;
             piece.tile = i * columns + j;
             piece.isStatic = rules.IsStatic(piece.tile);
-            pieces.push_back(piece);
+            pieces.emplace_back(piece);
         }
     }
     interactable = false;

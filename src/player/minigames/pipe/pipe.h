@@ -30,7 +30,7 @@ public:
     static constexpr float SCRAMBLE_DELAY = 1.5f, SCRAMBLE_SPREAD = 0.5f, SETTLE_TIME = 0.75f;
 
     /// Lays out a new puzzle; the scramble starts when the board becomes active.
-    void Create(TexturePtr image, int columns, int rows, int width, int height, const std::vector<int>& ignored,
+    void Create(const TexturePtr& image, int columns, int rows, int width, int height, const std::vector<int>& ignored,
                 Callback<> onComplete);
     void CheckCompletion();
     void SetSortingOrder(int sortingOrder);

@@ -10,7 +10,8 @@ bool BaseEffect::IsBookScene(const Scene& scene) {
            scene.type == Scene::Type::ReadPage;
 }
 
-void BaseEffect::PreProcess(Callback<> onComplete) {
+// The effects that override these keep the callback for later, so it comes by value.
+void BaseEffect::PreProcess(Callback<> onComplete) {  // NOLINT(performance-unnecessary-value-param)
     if (player->flipBook) {
         player->SetGlobalRaycasterScene(nullptr);
         HideBookUnlessBookScene();
@@ -18,12 +19,12 @@ void BaseEffect::PreProcess(Callback<> onComplete) {
     onComplete();
 }
 
-void BaseEffect::Process(Callback<> onComplete) {
+void BaseEffect::Process(Callback<> onComplete) {  // NOLINT(performance-unnecessary-value-param)
     if (player->flipBook && newScene) ShowPagesOfNewScene();
     onComplete();
 }
 
-void BaseEffect::PostProcess(Callback<> onComplete) {
+void BaseEffect::PostProcess(Callback<> onComplete) {  // NOLINT(performance-unnecessary-value-param)
     player->SetGlobalRaycasterScene(nullptr);
     oldScene = nullptr;
     newScene = nullptr;

@@ -62,7 +62,7 @@ void Book::OpenCover(Callback<> onComplete) {
         .To(0)
         .OnUpdate(Bind(this, [this](float value) { cover->progress = value; }))
         .OnComplete(Bind(this,
-                         [this, onComplete] {
+                         [this, onComplete = std::move(onComplete)] {
                              processing = false;
                              onComplete();
                          }))
@@ -77,8 +77,9 @@ void Book::OpenBook(int newPageIndex, MaterialPtr leftPage, MaterialPtr rightPag
     OpenCover(std::move(onComplete));
 }
 
-void Book::FlipPage(int newPageIndex, Cover::FlipSide flipSide, MaterialPtr oldLeftPage, MaterialPtr oldRightPage,
-                    MaterialPtr newLeftPage, MaterialPtr newRightPage, Callback<> onComplete) {
+void Book::FlipPage(int newPageIndex, Cover::FlipSide flipSide, const MaterialPtr& oldLeftPage,
+                    const MaterialPtr& oldRightPage, const MaterialPtr& newLeftPage, const MaterialPtr& newRightPage,
+                    Callback<> onComplete) {
     if (!cover) return onComplete();
     const bool forward = flipSide == Cover::FlipSide::right2left;
     cover->flipSide = flipSide;
@@ -102,7 +103,7 @@ void Book::FlipPage(int newPageIndex, Cover::FlipSide flipSide, MaterialPtr oldL
                            forward ? SetRightPage(newRightPage) : SetLeftPage(newLeftPage);
                        }))
         .OnComplete(Bind(this,
-                         [this, forward, newLeftPage, newRightPage, onComplete] {
+                         [this, forward, newLeftPage, newRightPage, onComplete = std::move(onComplete)] {
                              forward ? SetLeftPage(newLeftPage) : SetRightPage(newRightPage);
                              cover->pagesProgress = 1;
                              SetEmission(false);

@@ -67,8 +67,9 @@ public:
     /// Lays the pages of `newPageIndex` on the block and opens the cover onto them.
     void OpenBook(int newPageIndex, MaterialPtr leftPage, MaterialPtr rightPage, Callback<> onComplete);
     /// Turns one page over: forward (`right2left`) the old right page turns onto the left, revealing the new pages.
-    void FlipPage(int newPageIndex, Cover::FlipSide flipSide, MaterialPtr oldLeftPage, MaterialPtr oldRightPage,
-                  MaterialPtr newLeftPage, MaterialPtr newRightPage, Callback<> onComplete);
+    void FlipPage(int newPageIndex, Cover::FlipSide flipSide, const MaterialPtr& oldLeftPage,
+                  const MaterialPtr& oldRightPage, const MaterialPtr& newLeftPage, const MaterialPtr& newRightPage,
+                  Callback<> onComplete);
 
     /// The pictures on the top pages of the block.
     void SetLeftPage(MaterialPtr material);

@@ -120,7 +120,8 @@ void Book::HandleHit(const RaycastHit& hit, const Pointer& pointer) {
 }
 
 bool Book::IsTap(const Pointer& pointer) const {
-    const float slop = static_cast<float>(Screen::Width() / 4);
+    const int slopPixels = Screen::Width() / 4;
+    const float slop = static_cast<float>(slopPixels);
     return glm::distance(pointer.position, Vec2(mouseDownPosition)) < slop &&
            Time::UnscaledNow() - mouseDownTime < TAP_TIME;
 }

@@ -19,6 +19,7 @@ std::optional<Table> Decoded(const std::string& reply) {
         const Value value = Json::Decode(reply);
         if (value.Is<Table>()) return value.As<Table>();
     } catch (const DataError&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -102,7 +103,7 @@ void AccountPopup::ResetBackButton() {
 }
 
 std::optional<std::string> AccountPopup::CheckedEmail(AuthenticationView& form) {
-    const std::string email = Common::Trimmed(AuthenticationView::Text(form.email));
+    std::string email = Common::Trimmed(AuthenticationView::Text(form.email));
     if (email.empty()) {
         form.ShowError(Translate("please_enter_email"));
     } else if (!Common::isValidEmail(email)) {
@@ -157,7 +158,7 @@ void AccountPopup::OnSignIn(const std::string& reply) {
     // Without a key nobody is signed in, whatever else the reply says.
     const auto key = TextOf((*table)["key"]);
     if (!key) return form ? form->ShowError(Translate("check_internet_connection")) : void();
-    SignedIn(*key, signInCompleteView, congratsText);
+    SignedIn(key, signInCompleteView, congratsText);
 }
 
 void AccountPopup::OnSignUp(const std::string& reply) {

@@ -53,9 +53,9 @@ void BuyBookPopup::Show(const std::vector<BookPtr>& books) {
 bool BuyBookPopup::Fill() {
     const BookPtr main = GetMainBook();
     if (screensScrollRect) screensScrollRect->ScrollTo(0, 0, 0);
-    const bool downloaded = IsDownloaded();
-    Analytics::ReportEvent("tap_main_menu " + main->title, "isOpen", downloaded ? "true" : "false");
-    if (downloaded) {
+    const bool opens = OpensAtOnce();
+    Analytics::ReportEvent("tap_main_menu " + main->title, "isOpen", opens ? "true" : "false");
+    if (opens) {
         OpenBook();
         return false;
     }
@@ -81,13 +81,13 @@ void BuyBookPopup::MakeScreens(const Structure::Book& book) {
         const std::string file = "/screens/" + book.language + "/" + std::to_string(book.id) + "-" + std::to_string(n) +
                                  bookStore->retinaSuffix + ".jpg";
         bookStore->assetsManager->LoadTexture(
-            file, book.imagesVersion, Bind(this, [this, n, target = Ref<SceneObject>(cell)](TexturePtr texture) {
+            file, book.imagesVersion, Bind(this, [this, n, target = Ref<SceneObject>(cell)](const TexturePtr& texture) {
                 ScreenArrived(n, target, texture);
             }));
     }
 }
 
-void BuyBookPopup::ScreenArrived(int index, Ref<SceneObject> cell, TexturePtr picture) {
+void BuyBookPopup::ScreenArrived(int index, const Ref<SceneObject>& cell, TexturePtr picture) {
     if (!picture || !cell || index >= std::ssize(screens)) return;
     screens[index] = picture;
     auto* image = cell->GetComponent<Ui::RawImage>();

@@ -61,21 +61,21 @@ public:
     /// The download button.
     void Download();
     /// Every test of what is downloaded goes through the `IsDownloaded` forms.
-    virtual void Download(const BookPtr& bData, SetMap downloadedBooksData);
+    virtual void Download(const BookPtr& bData, SetMap map);
     /// The cancel button: drops the shown books, waiting or running.
     void Cancel();
     /// Before books move between storage locations.
     void CancelAll();
 
-    void UpdateBookProgress(int id, bool visible, float progress, const SetMap& downloadedBooksData);
+    void UpdateBookProgress(int id, bool visible, float progress, const SetMap& map);
 
     BookPtr GetMainBook() const;
     bool DataContainsId(int id) const;
-    bool DataContainsId(int id, const SetMap& downloadedBooksData) const;
+    bool DataContainsId(int id, const SetMap& map) const;
     bool IsDownloading(bool checkCallback) const;
     bool IsDownloading(const BookPtr& bData, bool checkCallback) const;
-    bool IsDownloading(const SetMap& downloadedBooksData, bool checkCallback) const;
-    static bool IsDownloaded(const SetMap& downloadedBooksData);
+    bool IsDownloading(const SetMap& map, bool checkCallback) const;
+    static bool IsDownloaded(const SetMap& map);
     static float GetDownloadedProgress(const SetMap& map);
     static int GetProgressDivider(const SetMap& map);
     static BookPtr GetNextBookData(const SetMap& map);
@@ -91,6 +91,8 @@ protected:
     std::vector<BookPtr> ShownBooks() const;
     /// Reports the tap, and opens at once what is on the device already. Gives whether the popup should open.
     bool Fill();
+    /// Whether the shown books open without the popup: they are all on the device.
+    virtual bool OpensAtOnce() const { return IsDownloaded(); }
     void SetBar(float progress);
     /// The question that comes once: whether to sign up, so that books are kept.
     void OfferSignUp();
@@ -103,7 +105,7 @@ private:
     void StartDownload(const BookPtr& bData, const SetMap& map, float share, int divider);
     SetMap TakeSaved(const BookPtr& book);
     void MakeScreens(const Structure::Book& book);
-    void ScreenArrived(int index, Ref<SceneObject> cell, TexturePtr picture);
+    void ScreenArrived(int index, const Ref<SceneObject>& cell, TexturePtr picture);
     void ClearScreens();
     void Succeeded(const BookPtr& done, const BookPtr& startedFor, const SetMap& map);
     void FinishDownload(const BookPtr& done, const BookPtr& startedFor, const SetMap& map);

@@ -41,7 +41,7 @@ void Overlay::FadeTo(float alpha, float time, float delay, Callback<> onComplete
                        }))
         .Tags({OPACITY_TAG})
         .OnComplete(Bind(this,
-                         [this, alpha, onComplete] {
+                         [this, alpha, onComplete = std::move(onComplete)] {
                              if (alpha == 0) Hidden();
                              onComplete();
                          }))

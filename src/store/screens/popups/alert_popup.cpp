@@ -7,7 +7,8 @@ namespace BookStore {
 void AlertPopup::Show(std::string_view titleTerm, std::string_view messageTerm, std::string_view buttonTerm,
                       Callback<> onClick, bool withTexture) {
     // Every label changes, an empty term included: a message must not keep the words of the one before.
-    for (auto [label, term] : {std::pair(titleText, titleTerm), {messageText, messageTerm}, {buttonText, buttonTerm}}) {
+    for (const auto& [label, term] :
+         {std::pair(titleText, titleTerm), {messageText, messageTerm}, {buttonText, buttonTerm}}) {
         if (label) label->SetText(term.empty() ? "" : Translate(term));
     }
     onButtonClick = std::move(onClick);
@@ -54,7 +55,7 @@ void AlertQuestionPopup::CompleteHide() {
 
 void AlertQuestionPopup::Answer(Callback<> action) {
     // Forgotten before the answer runs, so that an answer which asks a new question keeps that one's actions.
-    Hide(Bind(this, [this, action] {
+    Hide(Bind(this, [this, action = std::move(action)] {
         CompleteHide();
         action();
     }));

@@ -63,7 +63,7 @@ void BasePopup::Show(Callback<> onComplete) {
         .Local()
         .To(showPosition)
         .Tags({POPUP_TAG})
-        .OnComplete(Bind(this, [this, onComplete] { Opened(onComplete); }))
+        .OnComplete(Bind(this, [this, onComplete = std::move(onComplete)] { Opened(onComplete); }))
         .Start();
 }
 
@@ -73,7 +73,7 @@ void BasePopup::Hide(Callback<> onComplete) {
     input.Take();
     PlayPopupSound();
     Tween::Stop(content, POPUP_TAG);
-    FadeTo(0, STAGGER, Bind(this, [this, onComplete] { Closed(onComplete); }));
+    FadeTo(0, STAGGER, Bind(this, [this, onComplete = std::move(onComplete)] { Closed(onComplete); }));
     Tween::Move(content, SLIDE_TIME).Local().To(hidePosition).Tags({POPUP_TAG}).Start();
 }
 
@@ -98,12 +98,12 @@ void BasePopup::PlayPopupSound() {
     SceneletExtensions::PlaySound(*this, popupSound, Preferences::SoundFXVolume());
 }
 
-void BasePopup::Opened(Callback<> onComplete) {
+void BasePopup::Opened(const Callback<>& onComplete) {
     input.Release();
     onComplete();
 }
 
-void BasePopup::Closed(Callback<> onComplete) {
+void BasePopup::Closed(const Callback<>& onComplete) {
     Object().SetActive(false);
     input.Release();
     onComplete();

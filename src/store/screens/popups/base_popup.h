@@ -51,8 +51,8 @@ protected:
 private:
     void FadeTo(float alpha, float delay, Callback<> onComplete);
     void PlayPopupSound();
-    void Opened(Callback<> onComplete);
-    void Closed(Callback<> onComplete);
+    void Opened(const Callback<>& onComplete);
+    void Closed(const Callback<>& onComplete);
     float Alpha() const;
 
     InputHold input;

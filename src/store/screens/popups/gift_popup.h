@@ -19,7 +19,7 @@ public:
 
     /// Opens once the picture has loaded, or failed to.
     void ShowAlertWithBanner(const std::string& imgPath, int imgVersion, std::string_view titleText,
-                             Callback<> onComplete, std::string_view buttonText);
+                             Callback<> onComplete, std::string_view label);
     /// The new books' banner, in Russian only.
     void ShowNYAlert();
     /// The button.

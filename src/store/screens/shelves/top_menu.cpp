@@ -16,7 +16,7 @@ void TopMenu::Show(Callback<> onComplete) {
 }
 
 void TopMenu::Hide(Callback<> onComplete) {
-    SlideTo(hidePosition, 0, Bind(this, [this, onComplete] {
+    SlideTo(hidePosition, 0, Bind(this, [this, onComplete = std::move(onComplete)] {
                 Object().SetActive(false);
                 onComplete();
             }));
