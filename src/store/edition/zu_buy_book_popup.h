@@ -22,7 +22,7 @@ public:
     /// Opened in place of the main book; none by default.
     BookPtr openBook;
 
-    void Show(const std::vector<BookPtr>& books, std::string openUrl, bool isLocal, BookPtr openBook);
+    void Show(const std::vector<BookPtr>& books, std::string url, bool local, BookPtr chosen);
 
     void OpenBook() override;
     void UpdateButtons(bool isDownloading, bool isPartiallyDownloaded, const BookPtr& bData) override;
