@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int SMALL = 1'000, LARGE = 10'000, FRAMES = 60;
-constexpr double ALLOWED = 12;
+constexpr int SMALL = 1'000, FRAMES = 60;
 
 /// The main thread's CPU seconds in `work`.
 double CpuOf(const std::function<void()>& work) {
@@ -48,16 +47,9 @@ double Switching(int nodes) {
     return CpuOf([&] { app.TurnTo(1); }) * 1e3;
 }
 
-Row GrowthRow(const std::string& what, double (*measure)(int)) {
-    Row row = RatioRow(
-        fmt::format("growth {} 10k/1k nodes", what), "ms", [=] { return measure(LARGE); },
-        [=] { return measure(SMALL); }, ALLOWED);
-    row.bound = "12 x for ten times the nodes";
-    return row;
-}
-
 }  // namespace
 
 std::vector<Row> GrowthRows() {
-    return {GrowthRow("open", Opening), GrowthRow("frame", Framing), GrowthRow("switch", Switching)};
+    return {GrowthRow("open", Opening, SMALL, "nodes"), GrowthRow("frame", Framing, SMALL, "nodes"),
+            GrowthRow("switch", Switching, SMALL, "nodes")};
 }

@@ -50,6 +50,11 @@ int RunSide(const std::string& side, size_t index) {
     }
 }
 
+/// A count as the table names it: 10k for 10,000.
+std::string Short(int count) {
+    return count % 1000 == 0 ? fmt::format("{}k", count / 1000) : std::to_string(count);
+}
+
 /// The machine's load over the last minute, which says how far to trust a row's figures.
 double LoadAverage() {
     std::ifstream average("/proc/loadavg");
@@ -135,6 +140,16 @@ Row RatioRow(std::string name, std::string unit, Row::Side ours, Row::Side refer
             .reference = std::move(reference),
             .met = [limit](double mine, double theirs) { return mine <= limit * theirs; },
             .bound = fmt::format("{} x the reference", limit)};
+}
+
+Row GrowthRow(const std::string& what, double (*measure)(int), int small, const std::string& things) {
+    constexpr int TIMES = 10;
+    constexpr double ALLOWED = 12;
+    Row row = RatioRow(
+        fmt::format("growth {} {}/{} {}", what, Short(small * TIMES), Short(small), things), "ms",
+        [=] { return measure(small * TIMES); }, [=] { return measure(small); }, ALLOWED);
+    row.bound = fmt::format("{} x for ten times the {}", ALLOWED, things);
+    return row;
 }
 
 int main(int count, char** arguments) try {

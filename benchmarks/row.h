@@ -34,6 +34,9 @@ void Check(bool holds, const std::string& what);
 
 /// Our figure over the reference's is at most `limit`.
 Row RatioRow(std::string name, std::string unit, Row::Side ours, Row::Side reference, double limit);
+/// The milliseconds that `measure` takes for ten times the work, `small` times ten of `things`, against those for
+/// `small`: at most 12 times as long.
+Row GrowthRow(const std::string& what, double (*measure)(int), int small, const std::string& things);
 
 // The rows, in the order of the table. Each is made in the file named for it.
 std::vector<Row> DecodeRows();

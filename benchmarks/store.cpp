@@ -21,8 +21,7 @@
 namespace {
 
 constexpr double SPECIFIED_WAITS = 1 + 1.5 + 0.25, ALLOWED_OVER_WAITS = 1.2;
-constexpr int SMALL_SHELF = 50, LARGE_SHELF = 500, FRAMES = 60, AT_REST = 120;
-constexpr double GROWTH_ALLOWED = 12;
+constexpr int SMALL_SHELF = 50, FRAMES = 60, AT_REST = 120;
 constexpr const char* SAMPLE_STORE = "sample";
 
 /// Seconds since this process was started, by the kernel's count.
@@ -108,18 +107,11 @@ double RestingShelf() {
     return static_cast<double>(allocations) / FRAMES;
 }
 
-Row ShelfGrowthRow(const std::string& what, double (*measure)(int)) {
-    Row row = RatioRow(
-        fmt::format("growth {} 500/50 books", what), "ms", [=] { return measure(LARGE_SHELF); },
-        [=] { return measure(SMALL_SHELF); }, GROWTH_ALLOWED);
-    row.bound = "12 x for ten times the books";
-    return row;
-}
-
 }  // namespace
 
 std::vector<Row> ShelfGrowthRows() {
-    return {ShelfGrowthRow("shelf", BringingUp), ShelfGrowthRow("shelf frame", Framing)};
+    return {GrowthRow("shelf", BringingUp, SMALL_SHELF, "books"),
+            GrowthRow("shelf frame", Framing, SMALL_SHELF, "books")};
 }
 
 std::vector<Row> StartRows() {
