@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "builder/book.h"
 #include "builder/media.h"
@@ -156,7 +159,7 @@ Table StoreSite::Catalogue() const {
 void StoreSite::Write(const std::string& store) const {
     Files::CreateFolder(store + "/files");
     Files::Write(store + "/data.bor", BOR::Encode(Catalogue()));
-    for (const ListedBook& book : books) WritePictures(store, book);
+    WriteBooksPictures(store);
     for (const ListedCollection& collection : collections) {
         if (!collection.available) continue;
         WriteSizes(store + "/zuzu-resources/" + collection.id, ".png",
@@ -166,6 +169,30 @@ void StoreSite::Write(const std::string& store) const {
         WriteSizes(store + "/cross-promo/" + promo.id, ".png", promo.picture ? promo.picture : Plain(0xA8D8F0), PROMO);
     }
     WriteStorePictures(store);
+}
+
+void StoreSite::WriteBooksPictures(const std::string& store) const {
+    // Each picture is drawn by a program of its own, so a store of hundreds of books is written on every core.
+    std::atomic<size_t> next = 0;
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+        for (size_t i = next++; i < books.size(); i = next++) {
+            try {
+                WritePictures(store, books[i]);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                failure = std::current_exception();
+                next = books.size();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> workers(
+            std::min<size_t>(books.size(), std::max(1u, std::thread::hardware_concurrency())));
+        for (std::jthread& worker : workers) worker = std::jthread(work);
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void StoreSite::WritePictures(const std::string& store, const ListedBook& book) const {

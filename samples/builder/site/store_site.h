@@ -85,6 +85,7 @@ public:
     static const std::vector<std::string>& Suffixes();
 
 private:
+    void WriteBooksPictures(const std::string& store) const;
     void WritePictures(const std::string& store, const ListedBook& book) const;
     void WriteStorePictures(const std::string& store) const;
 
