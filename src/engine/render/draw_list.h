@@ -30,8 +30,8 @@ struct DrawItem : Piece {
     PixelBox clip;
 };
 
-/// Collects what one camera, or the overlay pass, is to draw. Neighbours with the same material, texture and clip
-/// rectangle merge into one draw, whatever their matrices and tints.
+/// Collects what one camera, or the overlay pass, is to draw. Neighbours with materials that draw alike, the same
+/// texture and the same clip rectangle merge into one draw, whatever their matrices and tints.
 class DrawList {
 public:
     /// A piece that is incomplete, fully transparent or out of sight costs nothing more.

@@ -69,3 +69,8 @@ void Material::SetKeyword(std::string_view keyword, bool on) {
 bool Material::HasKeyword(std::string_view keyword) const {
     return std::binary_search(keywords.begin(), keywords.end(), keyword);
 }
+
+bool Material::DrawsLike(const Material& other) const {
+    return this == &other || (shader == other.shader && keywords == other.keywords && queue == other.queue &&
+                              static_cast<const ShaderValues&>(*this) == other);
+}

@@ -47,6 +47,10 @@ public:
 
     Program* GetProgram() const { return shader->ProgramFor(keywords); }
 
+    /// Whether drawing with the other material would look the same: same shader, keywords, queue and values. Books
+    /// give each quad a material of its own, and pieces of equal ones may still share a draw.
+    bool DrawsLike(const Material& other) const;
+
 private:
     const Shader* shader;
     std::vector<std::string> keywords;

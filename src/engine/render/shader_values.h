@@ -46,6 +46,9 @@ public:
     const Mat4* FindMatrix(PropertyId name) const;
     const TexturePtr* FindTexture(PropertyId name) const;
 
+    /// The same values, set in the same order.
+    bool operator==(const ShaderValues&) const = default;
+
 private:
     template <class Value>
     using Table = std::vector<std::pair<PropertyId, Value>>;

@@ -111,6 +111,29 @@ TEST_F(DrawingTest, NeighboursMergeAndASteadyFrameSetsNothing) {
     EXPECT_EQ(Statistics().textureChanges, 2);
 }
 
+TEST_F(DrawingTest, NeighboursWithEqualMaterialsOfTheirOwnMergeAndAnyDifferenceParts) {
+    const std::tuple<const char*, std::function<void(Material&)>, Color> differences[] = {
+        {"a texture", [](Material& material) { material.SetMainTexture(Texture::Create(Bitmap({1, 1}, RED))); }, RED},
+        {"a value", [](Material& material) { material.SetFloat("_Glow", 1); }, WHITE},
+        {"a keyword", [](Material& material) { material.SetKeyword("GLOW", true); }, WHITE},
+    };
+    for (const auto& [what, differ, seen] : differences) {
+        SCOPED_TRACE(what);
+        std::vector<MeshRenderer*> quads;
+        for (int i = 0; i < 10; ++i) quads.push_back(&AddQuad({i * 3.0f, 0, 3, 3}, WHITE, sprite->Clone()));
+        EXPECT_THAT(Drawn({16, 1}), IsColor(WHITE));
+        EXPECT_EQ(Statistics().drawCalls, 1);
+
+        const MaterialPtr changed = sprite->Clone();
+        differ(*changed);
+        quads[5]->SetMaterial(changed);
+        EXPECT_THAT(Drawn({16, 1}), IsColor(seen));
+        EXPECT_THAT(Drawn({13, 1}), IsColor(WHITE));
+        EXPECT_EQ(Statistics().drawCalls, 3);
+        for (MeshRenderer* quad : quads) quad->Object().Destroy();
+    }
+}
+
 TEST_F(DrawingTest, DrawingAllocatesOnlyWhileTheSceneGrows) {
     const auto frameAllocations = [this] { return CountAllocations([this] { Step(); }); };
     AddCamera().clear = CameraClear::Nothing;

@@ -1,11 +1,12 @@
 #include "engine/render/pipeline/batcher.h"
 
 #include "engine/render/gl/program.h"
+#include "engine/render/material.h"
 
 namespace {
 
 bool CanShareDraw(const DrawItem& a, const DrawItem& b) {
-    return a.material == b.material && a.texture == b.texture && a.clip == b.clip &&
+    return a.material->DrawsLike(*b.material) && a.texture == b.texture && a.clip == b.clip &&
            (!a.program->NeedsObjectSpace() || a.matrix == b.matrix);
 }
 
