@@ -123,6 +123,9 @@ TEST_F(OpeningsTest, EveryBookOpensAndClosesOverAndOverLeavingNoTrace) {
                 Run(REST);
                 warm = Footprint();
             }
+            // Measured after the same rest as the fifth: straight after a book, the shelf's pictures are still being
+            // decoded, and the graphics driver lets go of what it held for the book some frames later.
+            Run(REST);
             // The loading screen's fade may still hold a tween or two, and the shelf's banners animate in periods of
             // up to 15 s, each leg a tween of its own: somewhere within a period the counts meet again.
             const bool same = Coarsely([&] { return Footprint().SameCounts(warm); }, 20s);
