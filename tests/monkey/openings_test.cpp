@@ -111,10 +111,20 @@ TEST_F(OpeningsTest, EveryBookOpensAndClosesOverAndOverLeavingNoTrace) {
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     const bool residentCounts =
         sanitizer && std::string_view(sanitizer).find("quarantine_size_mb=0") != std::string_view::npos;
+    // Whichever book comes first, resident memory grows over the process's first few dozen openings, as the
+    // allocator's regions and the graphics driver reach their working size. So that the first book's figures tell of
+    // that book alone, the long run opens every book a few times before it counts.
+    for (const auto& language : Hub()->data->languages) {
+        for (const BookPtr& book : language.allBooks) {
+            ASSERT_NO_FATAL_FAILURE(EnsureDownloaded(book));
+            for (int opening = 1; residentCounts && opening <= WARM_UP; ++opening) {
+                ASSERT_NO_FATAL_FAILURE(OpenAndClose(book)) << "warming up, book " << book->id;
+            }
+        }
+    }
     for (const auto& language : Hub()->data->languages) {
         for (const BookPtr& book : language.allBooks) {
             SCOPED_TRACE(fmt::format("book {}", book->id));
-            ASSERT_NO_FATAL_FAILURE(EnsureDownloaded(book));
             Footprint warm;
             for (int opening = 1; opening <= openings; ++opening) {
                 ASSERT_NO_FATAL_FAILURE(OpenAndClose(book)) << "opening " << opening;
