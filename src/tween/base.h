@@ -102,6 +102,8 @@ private:
 
     /// Counts starts, so that a step notices a callback that has started the tween anew.
     unsigned run = 0;
+    /// The last sweep of the registry that acted on it.
+    unsigned sweep = 0;
     Callback<> onUpdate, onStart, onComplete, onStop, onFinal, onRepeat, onReverse;
     size_t slot = UNREGISTERED;
     std::vector<std::string> tags;

@@ -18,6 +18,13 @@ public:
         if (!tween.paused) tween.Update(tween.useRealTime ? realDeltaTime : deltaTime);
     }
 
+    /// A new sweep: a run of operations over the registry that acts on each tween once. A tween that a callback
+    /// starts again moves behind the others, where the sweep would reach it anew and, if the callback starts it
+    /// once more, for ever; so it is left running.
+    unsigned BeginSweep() { return ++sweeps; }
+    /// Whether `sweep` may act on `tween`; it may not do so again.
+    static bool Claim(Base& tween, unsigned sweep) { return std::exchange(tween.sweep, sweep) != sweep; }
+
     /// Visits every registered tween, stopped ones and those that the visits start included.
     template <class Visitor>
     void ForEach(Visitor&& visit) const {
@@ -35,6 +42,7 @@ private:
 
     std::vector<std::shared_ptr<Base>> tweens, newborn;
     float deltaTime = 0, realDeltaTime = 0;
+    unsigned sweeps = 0;
 };
 
 }  // namespace Tween

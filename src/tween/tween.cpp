@@ -9,10 +9,21 @@ bool Carries(const Base& tween, std::string_view tag) {
     return tag.empty() || tween.HasTag(tag);
 }
 
-void ForRunning(const Subject& target, std::string_view tag, void (Base::*operation)()) {
+/// Acts on every running tween that `matches`, those that the actions start included, unless `sweep` has already.
+template <class Match>
+void Sweep(unsigned sweep, Match matches, void (Base::*operation)()) {
     Service<Registry>().ForEach([&](Base& tween) {
-        if (!tween.stop && target.Is(tween.target) && Carries(tween, tag)) (tween.*operation)();
+        if (!tween.stop && matches(tween) && Registry::Claim(tween, sweep)) (tween.*operation)();
     });
+}
+
+template <class Match>
+void Sweep(Match matches, void (Base::*operation)()) {
+    Sweep(Service<Registry>().BeginSweep(), matches, operation);
+}
+
+void ForRunning(const Subject& target, std::string_view tag, void (Base::*operation)()) {
+    Sweep([&](const Base& tween) { return target.Is(tween.target) && Carries(tween, tag); }, operation);
 }
 
 template <class Operation>
@@ -85,7 +96,10 @@ bool IsRunning(const Subject& target, std::string_view tag) {
 }
 
 void Stop(TagList tags) {
-    ForRunning(tags, &Base::Stop);
+    const unsigned sweep = Service<Registry>().BeginSweep();
+    for (const std::string_view tag : tags) {
+        Sweep(sweep, [tag](const Base& tween) { return tween.HasTag(tag); }, &Base::Stop);
+    }
 }
 
 void Pause(TagList tags) {
@@ -103,13 +117,15 @@ bool IsRunning(TagList tags) {
 }
 
 void StopAll() {
-    Service<Registry>().ForEach([](Base& tween) { tween.Stop(); });
+    Sweep([](const Base&) { return true; }, &Base::Stop);
 }
 
 void Stop(const Base& tween, const Subject& target) {
-    Service<Registry>().ForEach([&](Base& other) {
-        if (&other != &tween && typeid(other) == typeid(tween) && target.Is(other.target)) other.Stop();
-    });
+    Sweep(
+        [&](const Base& other) {
+            return &other != &tween && typeid(other) == typeid(tween) && target.Is(other.target);
+        },
+        &Base::Stop);
 }
 
 void Iterate(const std::function<void(Base&)>& visit) {

@@ -128,6 +128,32 @@ TEST_F(TweenTest, QueriesGoByTargetAndTag) {
     EXPECT_EQ(After(0), "component untargeted ");
 }
 
+TEST_F(TweenTest, ASweepReachesATweenOnceThoughItsOwnCallbackStartsItAgain) {
+    // Each callback gives up after a number of restarts, so that a sweep that kept coming back ends all the same.
+    int stops = 0, completes = 0;
+    Tween::Handle kept, finished;
+    kept = Tween::Delay(1, {})
+               .Tags({"idle"})
+               .OnStop(Unowned([&] {
+                   if (++stops < 50) kept->Start();
+               }))
+               .Start(object);
+    finished = Tween::Value()
+                   .Tags({"bounce"})
+                   .OnComplete(Unowned([&] {
+                       if (++completes < 50) finished->Start();
+                   }))
+                   .Start(object);
+    Tween::Finish(object, "bounce");
+    EXPECT_EQ(completes, 1);
+    Tween::StopAll();
+    EXPECT_EQ(stops, 1);
+    Tween::Stop({"idle"});
+    Tween::Stop(object);
+    EXPECT_EQ(stops, 3);
+    EXPECT_TRUE(kept.Running());
+}
+
 TEST_F(TweenTest, ATweenOutlivesItsTargetAndItsScene) {
     const Ref<SceneObject> target = object;
     Service<Scenes>().Register("next", [](SceneObject&) {});
