@@ -130,6 +130,8 @@ private:
     Ref<BaseCallback> Add(const Component* requester, std::string_view key, std::unique_ptr<BaseCallback> callback);
     void LoadResources(Keys keys, Callback<> onComplete, Filter loadCallback);
     Task RunBatch(Keys keys, Callback<> onComplete, Filter loadCallback);
+    /// Whether another batch is still loading what `batch` waits for: an entry, or the bundle of a member.
+    static bool Awaiting(const BatchState& batch);
     void StartEntry(Resource& entry, BatchState& batch);
     void StartRequest(Resource& entry);
     /// One frame's look at an entry of the batch. False once it needs nothing more.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/audio/audio_clip.h"
@@ -46,6 +47,8 @@ Table DecodeCompressed(ByteView bytes, const std::string& filename) {
 struct AssetsManager::BatchState {
     std::vector<Ref<Resource>> entries;
     std::vector<Ref<Resource>> members;
+    /// Entries that another batch was loading: this one counts them, for its own scope, once they have come.
+    std::vector<Ref<Resource>> awaited;
     /// Entries that failed too often: the batch asks for them no more.
     std::set<const Resource*> givenUp;
     int inFlight = 0;
@@ -66,9 +69,13 @@ Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallba
     BatchState batch;
     for (const std::string& key : keys) {
         const auto found = resources.find(key);
-        if (found == resources.end() || found->second->loading) continue;
+        if (found == resources.end()) continue;
         Resource& entry = *found->second;
         if (loadCallback && !loadCallback(key, entry.tag)) continue;
+        if (entry.loading) {
+            batch.awaited.emplace_back(&entry);
+            continue;
+        }
         if (entry.referenceCount >= 1) {
             ++entry.referenceCount;
             entry.Report();
@@ -87,7 +94,7 @@ Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallba
         if (!Still(start)) co_return;
     }
 
-    for (bool pending = !batch.entries.empty(); pending;) {
+    for (bool pending = !batch.entries.empty() || Awaiting(batch); pending;) {
         co_await NextFrame();
         pending = false;
         batch.inFlight = 0;
@@ -97,14 +104,27 @@ Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallba
             pending = Poll(*entry, batch) || pending;
             if (!Still(start)) co_return;
         }
+        pending = pending || Awaiting(batch);
     }
 
+    // The other batch has told every callback of the key already.
+    for (const Ref<Resource>& each : batch.awaited) {
+        if (Resource* entry = each.Get()) Count(*entry);
+    }
     for (const Ref<Resource>& each : batch.members) {
         if (Resource* member = each.Get()) OpenMember(*member);
         if (!Still(start)) co_return;
     }
     loading = false;
     onComplete();
+}
+
+bool AssetsManager::Awaiting(const BatchState& batch) {
+    const auto loading = [](const Ref<Resource>& entry) { return entry && entry->loading; };
+    return std::ranges::any_of(batch.awaited, loading) ||
+           std::ranges::any_of(batch.members, [&](const Ref<Resource>& member) {
+               return member && member->bundle && loading(member->bundle->resource);
+           });
 }
 
 void AssetsManager::StartEntry(Resource& entry, BatchState& batch) {

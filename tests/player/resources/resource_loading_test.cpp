@@ -162,6 +162,34 @@ TEST_F(ResourceLoadingTest, ReleasesThatWouldFreeWaitWhileABatchRuns) {
     EXPECT_EQ(owl->textures.back(), nullptr);
 }
 
+TEST_F(ResourceLoadingTest, WhatTwoBatchesAskForAtOnceIsCountedForBoth) {
+    book.AddPicture("owl", Square({200, 100, 50, 255}))
+        .AddPicture("leaf", Square({0, 200, 0, 255}))
+        .AddPicture("moss", Square({0, 120, 0, 255}))
+        .Bundle("g1", {"leaf.png", "moss.png"});
+    ASSERT_TRUE(Open());
+    Watch(Page(0), "owl");
+    Watch(Page(0), "leaf");
+    auto owl = Watch(Page(1), "owl"), moss = Watch(Page(1), "moss");
+    // The second batch starts while the first still loads the picture and the bundle that both pages need.
+    bool first = false, second = false;
+    manager->Load(&Page(0), Unowned([&] { first = true; }));
+    manager->Load(&Page(1), Unowned([&] { second = true; }));
+    ASSERT_TRUE(RunUntil([&] { return first && second; }));
+    EXPECT_EQ(Entry("owl").referenceCount, 2);
+    ASSERT_FALSE(moss->textures.empty());
+    EXPECT_TRUE(moss->textures.back());
+
+    manager->Unload(&Page(0), nullptr);
+    Step();
+    EXPECT_TRUE(owl->textures.back());
+    EXPECT_TRUE(moss->textures.back());
+    manager->Unload(&Page(1), nullptr);
+    EXPECT_EQ(Entry("owl").referenceCount, 0);
+    EXPECT_EQ(owl->textures.back(), nullptr);
+    EXPECT_EQ(manager->bundles[0]->resource->referenceCount, 0);
+}
+
 TEST_F(ResourceLoadingTest, UnregisteringReleasesOnceAndUnloadAllTellsEveryoneNull) {
     book.AddPicture("owl", Square({200, 100, 50, 255}));
     ASSERT_TRUE(Open());
