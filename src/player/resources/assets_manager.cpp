@@ -318,6 +318,7 @@ void AssetsManager::UnloadAll() {
     dataTask.Stop();
     for (const TaskHandle& batch : batches) batch.Stop();
     batches.clear();
+    runningBatches = 0;
     loading = false;
     onData = nullptr;
     onDataFail = nullptr;

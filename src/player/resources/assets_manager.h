@@ -156,6 +156,8 @@ private:
     TaskHandle dataTask;
     /// Counts the ends of books, so that work begun for one book stops when it has gone.
     unsigned generation = 0;
+    /// Batches started and not yet ended for this book.
+    int runningBatches = 0;
     bool loading = false;
 };
 

@@ -65,6 +65,7 @@ void AssetsManager::Count(Resource& entry) {
 
 Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallback) {
     const unsigned start = generation;
+    ++runningBatches;
     loading = true;
     BatchState batch;
     for (const std::string& key : keys) {
@@ -115,7 +116,8 @@ Task AssetsManager::RunBatch(Keys keys, Callback<> onComplete, Filter loadCallba
         if (Resource* member = each.Get()) OpenMember(*member);
         if (!Still(start)) co_return;
     }
-    loading = false;
+    // Another batch may still be loading: until it ends, input stays off and releases wait.
+    loading = --runningBatches > 0;
     onComplete();
 }
 

@@ -190,6 +190,37 @@ TEST_F(ResourceLoadingTest, WhatTwoBatchesAskForAtOnceIsCountedForBoth) {
     EXPECT_EQ(manager->bundles[0]->resource->referenceCount, 0);
 }
 
+TEST_F(ResourceLoadingTest, NothingIsFreedWhileAnotherBatchStillLoads) {
+    book.AddPicture("owl", Square({200, 100, 50, 255})).AddPicture("slow", Square({1, 1, 1, 255}));
+    book.Write(folder.Path());
+    TestServer server;
+    server.Routes().Get("/book/slow.png", [&](const httplib::Request&, httplib::Response&) { server.Stall(); });
+    for (const char* file : {"out.data", "owl.png"}) {
+        const Bytes bytes = Files::Read(folder.Path(file));
+        server.Serve(std::string("/book/") + file, std::string(bytes.begin(), bytes.end()));
+    }
+    ASSERT_TRUE(Read(server.Url("/book")));
+    Watch(Page(0), "owl");
+    auto owl = Watch(Page(1), "owl");
+    Watch(Page(1), "slow");
+    bool first = false, second = false;
+    manager->Load(&Page(0), Unowned([&] { first = true; }));
+    manager->Load(&Page(1), Unowned([&] { second = true; }));
+    ASSERT_TRUE(RunUntil([&] { return first; }));
+    EXPECT_TRUE(manager->Loading());
+    manager->Unload(&Page(0), nullptr);
+    Step(2);
+    ASSERT_FALSE(owl->textures.empty());
+    EXPECT_TRUE(owl->textures.back());
+
+    server.Resume();
+    ASSERT_TRUE(RunUntil([&] { return second; }));
+    EXPECT_FALSE(manager->Loading());
+    Step();
+    EXPECT_EQ(Entry("owl").referenceCount, 1);
+    EXPECT_TRUE(owl->textures.back());
+}
+
 TEST_F(ResourceLoadingTest, UnregisteringReleasesOnceAndUnloadAllTellsEveryoneNull) {
     book.AddPicture("owl", Square({200, 100, 50, 255}));
     ASSERT_TRUE(Open());
