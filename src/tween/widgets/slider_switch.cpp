@@ -41,10 +41,13 @@ void SliderSwitch::OnEndDrag(const Ui::PointerEvent& event) {
 
 void SliderSwitch::OnDisable() {
     Slider::OnDisable();
-    if (!isClicked) return;
-    isDragging = false;
-    SetPressed(false);
-    ReturnHandle();
+    if (isClicked) {
+        isDragging = false;
+        SetPressed(false);
+        ReturnHandle();
+    }
+    // A switch that goes, as its popup closes, before its knob settles would otherwise hold back its change.
+    if (knobMoving && checkMark && HandleRect()) Settle();
 }
 
 void SliderSwitch::OnUpdate() {

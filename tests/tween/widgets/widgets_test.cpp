@@ -102,6 +102,17 @@ TEST_F(SliderSwitchTest, WritingAStateTwiceDropsItsEvent) {
     EXPECT_THAT(changes, IsEmpty());
 }
 
+TEST_F(SliderSwitchTest, AChangeIsAnnouncedThoughTheSwitchGoesBeforeItsKnobSettles) {
+    Tap({150, 120});
+    Step();
+    toggle.Object().SetActive(false);
+    EXPECT_THAT(changes, ElementsAre(true));
+    toggle.Object().SetActive(true);
+    Run(0.6s);
+    EXPECT_THAT(changes, ElementsAre(true));
+    EXPECT_EQ(toggle.checkMark->AnchorMin().x, 1);
+}
+
 TEST_F(SliderSwitchTest, NeitherACancelledPressNorABlockedOrInactiveSwitchToggles) {
     Press({190, 120});
     Service<EventSystem>().SetEnabled(false);
