@@ -5,6 +5,8 @@
 
 /// Sizes a child at once, as a layout group does, but has it glide to its place on that axis.
 void SetChildAlongAxisAnimated(Ui::RectTransform& child, Ui::Axis axis, float inset, float size, float time);
+/// Ends a glide of the child along that axis where the child now is.
+void EndGlideAlong(Ui::RectTransform& child, Ui::Axis axis);
 
 /// A layout group whose children glide to their places while `animate` is set.
 template <class Group, bool ANIMATES_AT_FIRST>
@@ -17,6 +19,8 @@ private:
     void SetChildAlongAxis(Ui::RectTransform& child, Ui::Axis axis, float inset, float size) override {
         if (animate) return SetChildAlongAxisAnimated(child, axis, inset, size, time);
         Group::SetChildAlongAxis(child, axis, inset, size);
+        // A glide begun while the group animated would carry the child off the place it has just been given.
+        EndGlideAlong(child, axis);
     }
 };
 

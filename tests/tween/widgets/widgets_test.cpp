@@ -37,6 +37,23 @@ TEST_F(WidgetsTest, ARowsChildrenGlideToTheirPlacesButTakeTheirSizeAtOnce) {
     EXPECT_EQ(OnScreen(last), Rect(200, 0, 80, 50));
 }
 
+TEST_F(WidgetsTest, APlaceGivenAtOnceEndsTheGlideUnderWay) {
+    SceneObject& panel = Area(root, {0, 0, 300, 50});
+    auto& row = panel.AddComponent<AnimatedHorizontalLayoutGroup>();
+    row.SetChildForceExpandWidth(false);
+    for (int i = 0; i < 3; ++i) panel.AddChild().AddComponent<LayoutElement>().SetMinSize({80, 50});
+    SceneObject& last = panel.Child(2);
+    Run(0.3s);
+    panel.Child(1).Destroy();
+    Step(5);
+    row.animate = false;
+    panel.Child(0).GetComponent<LayoutElement>()->SetMinSize({100, 50});
+    Step();
+    EXPECT_EQ(OnScreen(last), Rect(100, 0, 80, 50));
+    Run(0.3s);
+    EXPECT_EQ(OnScreen(last), Rect(100, 0, 80, 50));
+}
+
 TEST_F(WidgetsTest, AFullSafeAreaLeavesThePaddingAlone) {
     auto& row = root.AddChild().AddComponent<HorizontalLayoutGroup>();
     row.SetPadding(Padding::All(7));
