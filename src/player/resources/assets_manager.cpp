@@ -109,13 +109,10 @@ void AssetsManager::OnProjectData(Bytes bytes) {
         IndexBundles();
     }
     loading = false;
-    if (data) {
-        Take(onData)(data);
-        onDataFail = nullptr;
-    } else {
-        onData = nullptr;
-        Take(onDataFail)();
-    }
+    // Both are cleared before either runs: a callback may open the next folder, with callbacks of its own.
+    const Callback<Table> opened = Take(onData);
+    const Callback<> failed = Take(onDataFail);
+    data ? opened(data) : failed();
 }
 
 void AssetsManager::IndexBundles() {

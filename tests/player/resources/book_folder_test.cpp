@@ -37,6 +37,17 @@ TEST_F(BookFolderTest, AFolderWithoutATableFailsAndSaysNothing) {
     Logged("does not decode");
 }
 
+TEST_F(BookFolderTest, AFolderOpenedFromTheCallbackOfTheLastKeepsItsOwnCallbacks) {
+    book.Write(folder.Path());
+    bool failed = false;
+    manager->Initialize(folder.Path(), Unowned([&](Table) {
+                            manager->UnloadAll();
+                            manager->Initialize(folder.Path("missing"), Unowned([](Table) { ADD_FAILURE(); }),
+                                                Unowned([&] { failed = true; }));
+                        }));
+    EXPECT_TRUE(RunUntil([&] { return failed; }));
+}
+
 TEST_F(BookFolderTest, ADamagedCompressedFileFailsTheLoad) {
     Files::WriteText(folder.Path("out.datalzf"), "\xff\xff\xff\xff garbage");
     bool failed = false;
