@@ -163,7 +163,9 @@ private:
     void StartBook(const std::shared_ptr<LoadRequest>& request);
     Task OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request);
     int StartPageIndex() const;
-    void OpenStartPage(const std::shared_ptr<LoadRequest>& request);
+    /// Switches to the start page; false when the book has no page left to open, and the load has failed.
+    bool OpenStartPage(const std::shared_ptr<LoadRequest>& request);
+    void FailWithoutPages(const std::shared_ptr<LoadRequest>& request);
     void FailLoad(const std::shared_ptr<LoadRequest>& request, Error error, bool tearDown);
     void FadeLoadingScreen(bool shown);
     void StopBook(Callback<> onComplete);
