@@ -249,6 +249,34 @@ TEST_F(TextBoxTest, ExpandingFadesOutSwitchesAndFadesInWithItsEvents) {
     EXPECT_FALSE(box.IsExpanded());
 }
 
+TEST_F(TextBoxTest, ACollapseOrAResetDuringTheFadesTakesOverFromThem) {
+    UITextComponent& box = OpenBox();
+    std::vector<std::string> events;
+    box.onCollapse.Add(Unowned([&] { events.push_back("collapse"); }));
+    box.onCompleteAnimation.Add(Unowned([&] { events.push_back("complete"); }));
+    box.SetIsExpanded(true);
+    Run(0.3s);
+    ASSERT_TRUE(box.IsExpanded());
+    ASSERT_TRUE(box.isActive) << "fading in";
+    // The stopped fade-in ends its animation, and the fade-out that follows takes no drags.
+    box.SetIsExpanded(false);
+    EXPECT_EQ(events, std::vector<std::string>{"complete"});
+    EXPECT_FALSE(box.isActive);
+    Run(0.6s);
+    EXPECT_EQ(events, (std::vector<std::string>{"complete", "collapse", "complete"}));
+    EXPECT_FALSE(box.IsExpanded());
+    EXPECT_TRUE(box.isActive);
+
+    // A reset while the box fades out toward its expanded layout leaves it collapsed, whole and idle.
+    box.SetIsExpanded(true);
+    Run(0.1s);
+    NodeWith(BOX).Reset();
+    Run(1s);
+    EXPECT_FALSE(box.IsExpanded());
+    EXPECT_TRUE(box.isActive);
+    EXPECT_EQ(NodeWith(BOX).Opacity(), 1);
+}
+
 TEST_F(TextBoxTest, WithoutTimeToFadeTheSwitchHappensInsideTheCall) {
     Table record = TextRecord();
     record.Set("expand_speed", 0);
