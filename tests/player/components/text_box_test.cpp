@@ -141,6 +141,19 @@ TEST_F(TextBoxTest, SizesAndTextBeyondAnyPageAreCutWithALogLine) {
     EXPECT_EQ(Logged("asks for a \"font_size_max\" of 1000000000"), 1);
 }
 
+TEST_F(TextBoxTest, ASizeFarBelowZeroIsBoundedSoThatAStepCannotOverflow) {
+    Table record = TextRecord("Hi");
+    record.Set("font_size", -3e9);
+    UITextComponent& box = OpenBox(record);
+    EXPECT_EQ(Logged("asks for a \"font_size\" of -2147483648"), 1);
+    EXPECT_EQ(box.fontSize, -UITextComponent::MAX_FONT_SIZE);
+    EXPECT_EQ(box.fontSizeMin, -UITextComponent::MAX_FONT_SIZE);
+    for (const int direction : {-1, +1}) {
+        direction < 0 ? box.DecreaseTextSize() : box.IncreaseTextSize();
+        EXPECT_EQ(box.customFontSize, -UITextComponent::MAX_FONT_SIZE) << "a size below 1 builds at the layout's";
+    }
+}
+
 TEST_F(TextBoxTest, TextIsLaidOutOnItsCardAndCutAtTheBottomOfItsArea) {
     UITextComponent& box = OpenBox();
     Step();
