@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/template.h"
@@ -148,6 +149,10 @@ protected:
 
 private:
     struct LoadRequest;
+
+    /// The scenes that popups paused. The page may change under a popup, so the scene that a popup covered is not
+    /// always the current one when it closes.
+    std::vector<Ref<Scene>> pausedByPopups;
 
     void AddMissingManagers();
     void OnData(const std::shared_ptr<LoadRequest>& request, const Table& table);

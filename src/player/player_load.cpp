@@ -247,6 +247,7 @@ void Player::TearDown() {
     project = nullptr;
     currentPopup = nullptr;
     currentScene = nullptr;
+    pausedByPopups.clear();
     children.clear();
     if (hud) hud->Unload();
     UnloadSettings();

@@ -190,4 +190,31 @@ TEST_F(BookActionTest, AFullScreenPopupOpenedAsTheLastOneClosesFadesTheScreenFor
     EXPECT_EQ(FindObject("ScreenFade"), nullptr);
 }
 
+TEST_F(BookActionTest, APageLeftUnderAPopupPlaysAgainWhenItIsShownAgain) {
+    constexpr int POPUP = 40, TO_SECOND_PAGE = 41, TIMER = 11;
+    Book book("page-under-popup-book");
+    book.Add(
+        WithProbes(Page(PAGE_1, FIRST)
+                       .Add(Probed(BookBuilder::Action("Timer", TIMER).Set("time", 0.5f).AutoStart(), {"Complete"}))));
+    book.Add(Page(PAGE_2, SECOND));
+    book.Add(Popup(POPUP, false).Add(BookBuilder::Action("ChangeScene", TO_SECOND_PAGE).Set("scene", PAGE_2)));
+    Open(std::move(book));
+    Run(1s);
+    EXPECT_EQ(Fired(), Strings{"11:Complete"});
+    player.ShowPopup(&SceneById(POPUP));
+    Settle();
+    // The page changes under the open popup, which then closes over the new page.
+    Invoke(TO_SECOND_PAGE, "Start");
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(PAGE_2));
+    player.HidePopup();
+    Settle();
+    EXPECT_FALSE(SceneById(PAGE_1).IsPaused());
+    player.PreviousPage();
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(PAGE_1));
+    Run(1s);
+    EXPECT_EQ(Fired(), Strings{"11:Complete"}) << "the page's timer stands still";
+}
+
 }  // namespace
