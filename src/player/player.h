@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/template.h"
@@ -149,6 +150,10 @@ protected:
 private:
     struct LoadRequest;
 
+    /// The scenes that popups paused. The page may change under a popup, so the scene that a popup covered is not
+    /// always the current one when it closes.
+    std::vector<Ref<Scene>> pausedByPopups;
+
     void AddMissingManagers();
     void OnData(const std::shared_ptr<LoadRequest>& request, const Table& table);
     /// Builds the project from `table`; false, after tearing down, when the book is malformed or has no pages.
@@ -163,7 +168,9 @@ private:
     void StartBook(const std::shared_ptr<LoadRequest>& request);
     Task OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request);
     int StartPageIndex() const;
-    void OpenStartPage(const std::shared_ptr<LoadRequest>& request);
+    /// Switches to the start page; false when the book has no page left to open, and the load has failed.
+    bool OpenStartPage(const std::shared_ptr<LoadRequest>& request);
+    void FailWithoutPages(const std::shared_ptr<LoadRequest>& request);
     void FailLoad(const std::shared_ptr<LoadRequest>& request, Error error, bool tearDown);
     void FadeLoadingScreen(bool shown);
     void StopBook(Callback<> onComplete);

@@ -91,11 +91,15 @@ bool Player::BuildProject(const std::shared_ptr<LoadRequest>& request, const Tab
         return false;
     }
     if (project->pages.empty()) {
-        Log::Error("Invalid book {}: no scene is a page", path);
-        FailLoad(request, Error::InvalidProject, true);
+        FailWithoutPages(request);
         return false;
     }
     return true;
+}
+
+void Player::FailWithoutPages(const std::shared_ptr<LoadRequest>& request) {
+    Log::Error("Invalid book {}: no scene is a page", path);
+    FailLoad(request, Error::InvalidProject, true);
 }
 
 // The book lies closed on its front until the first page opens it; its camera takes the touches of the page.
@@ -151,7 +155,7 @@ Task Player::OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request) {
     // one turned away would drop the completion that the store waits for with its loading screen up: the start page
     // waits for the book to come to rest.
     while (loading || BookProcessing()) co_await NextFrame();
-    OpenStartPage(request);
+    if (!OpenStartPage(request)) co_return;
     data = request->table;
     loaded = true;
     busy = false;
@@ -168,7 +172,7 @@ int Player::StartPageIndex() const {
     return -1;
 }
 
-void Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
+bool Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
     int index = StartPageIndex();
     if (index >= 0) {
         if (request->hasRestoredPages) {
@@ -185,18 +189,29 @@ void Player::OpenStartPage(const std::shared_ptr<LoadRequest>& request) {
         }
         // A page beyond the list (the list may have shrunk) opens the first page rather than nothing at all.
         if (index >= static_cast<int>(project->pages.size())) index = 0;
-        if (!project->pages.empty()) return SwitchToPage(index, request->onComplete);
+        if (!project->pages.empty()) {
+            SwitchToPage(index, request->onComplete);
+            return true;
+        }
+    }
+    // The HUD's actions have run by now, and a scenario among them may have kept no scene as a page.
+    if (project->pages.empty()) {
+        FailWithoutPages(request);
+        return false;
     }
     // A 3D book whose first page is flat shows that page's cover, closed, for the child to open.
     const bool coverFirst = project->Is3D() && project->pages.front()->type != Scene::Type::Scene3D;
     if (coverFirst) {
-        return SwitchToPage(0, Bind(this, [this, onComplete = request->onComplete] {
-                                CloseFlipBook();
-                                onComplete();
-                            }));
+        SwitchToPage(0, Bind(this, [this, onComplete = request->onComplete] {
+                         CloseFlipBook();
+                         onComplete();
+                     }));
+    } else if (project->mainMenuScene) {
+        SwitchToMainMenu(request->onComplete);
+    } else {
+        SwitchToPage(0, request->onComplete);
     }
-    if (project->mainMenuScene) return SwitchToMainMenu(request->onComplete);
-    SwitchToPage(0, request->onComplete);
+    return true;
 }
 
 void Player::Unload(Callback<> onComplete) {
@@ -232,6 +247,7 @@ void Player::TearDown() {
     project = nullptr;
     currentPopup = nullptr;
     currentScene = nullptr;
+    pausedByPopups.clear();
     children.clear();
     if (hud) hud->Unload();
     UnloadSettings();

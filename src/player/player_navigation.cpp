@@ -123,7 +123,9 @@ void Player::ShowPopup(Scene* popupScene) {
     sceneSwitch->ShowPopup(*popupScene,
                            Bind(this,
                                 [this] {
-                                    if (currentScene) currentScene->SetPaused(true);
+                                    if (!currentScene) return;
+                                    currentScene->SetPaused(true);
+                                    pausedByPopups.emplace_back(currentScene);
                                 }),
                            Bind(this, [this, shown] {
                                currentPopup = shown;
@@ -141,6 +143,9 @@ void Player::HidePopup(Callback<> onComplete, bool complete) {
                            Bind(this,
                                 [this] {
                                     if (currentScene) currentScene->SetPaused(false);
+                                    for (const Ref<Scene>& scene : std::exchange(pausedByPopups, {})) {
+                                        if (scene) scene->SetPaused(false);
+                                    }
                                 }),
                            Bind(this, [this, closed, complete, onComplete = std::move(onComplete)] {
                                loading = false;

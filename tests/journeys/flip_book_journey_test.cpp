@@ -1,6 +1,7 @@
 #include "app/scenes/player_scene.h"
 #include "builder/book.h"
 #include "builder/karaoke.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "player/components/button_component.h"
@@ -286,6 +287,30 @@ TEST_F(FlipBookJourneyTest, DraggingTheFirstOrTheLastPageAwayClosesTheCoverOnTha
     EXPECT_EQ(Cover().progress, -1) << "the back cover closes over the last page";
     EXPECT_EQ(PageIndex(), 2);
     EXPECT_EQ(CountPixels(LAST_LEFT) + CountPixels(LAST_RIGHT), 0);
+}
+
+TEST_F(FlipBookJourneyTest, TheCoverClosedByHandSilencesThePageUntilItOpensAgain) {
+    const auto pageVolume = [&] { return *player->audioMixer->GetFloat("sceneVolume"); };
+    OpenCover();
+    DragAcross(OnPage(false, {0.2f, 0.5f}), OnPage(true, {0.6f, 0.5f}));
+    Settle();
+    ASSERT_EQ(Cover().progress, 1);
+    EXPECT_FLOAT_EQ(pageVolume(), SceneSwitch::SILENT_DECIBELS);
+    OpenCover();
+    EXPECT_FLOAT_EQ(pageVolume(), 0) << "opened by a tap";
+
+    // A cover drawn half open and let go of settles open, and its page's sound comes back with it.
+    DragAcross(OnPage(false, {0.2f, 0.5f}), OnPage(true, {0.6f, 0.5f}));
+    Settle();
+    ASSERT_EQ(Cover().progress, 1);
+    Press(OnPage(true, {0.95f, 0.5f}));
+    MoveTo(OnPage(true, {0.15f, 0.5f}), 20);
+    ASSERT_GT(Cover().progress, 0);
+    ASSERT_LT(Cover().progress, 0.6f);
+    Release();
+    Settle();
+    EXPECT_EQ(Cover().progress, 0);
+    EXPECT_FLOAT_EQ(pageVolume(), 0) << "opened by hand";
 }
 
 TEST_F(FlipBookJourneyTest, ATapOnAButtonDrawnOnAPageReachesIt) {

@@ -129,6 +129,28 @@ TEST_F(PlayerLoadTest, AMalformedBookFailsReleasesAllAndTheNextBookLoads) {
     }
 }
 
+TEST_F(PlayerLoadTest, ABookWhoseHudLeavesItNoPageFailsLikeAnyOtherBadBook) {
+    constexpr int HUD = 50;
+    const std::string good = Write(Meadow());
+    for (const char* type : {"2d", "3d"}) {
+        SCOPED_TRACE(type);
+        // The HUD starts before the first page opens, and its scenario keeps no scene of the book as a page.
+        Book book = Meadow(fmt::format("no-page-{}", type)).Set("type", type);
+        book.Add(BookBuilder::Scene("Buttons", "hud", HUD)
+                     .Add(BookBuilder::Action("Scenario", 51).AutoStart().Set("objects", List{HUD})));
+        const int linesBefore = static_cast<int>(log.Lines().size()), matching = Logged("no scene is a page");
+        EXPECT_EQ(Open(Write(book)), Error::InvalidProject);
+        EXPECT_EQ(static_cast<int>(log.Lines().size()), linesBefore + 1);
+        EXPECT_EQ(Logged("no scene is a page"), matching + 1);
+        EXPECT_FALSE(player->project);
+        EXPECT_FALSE(player->busy);
+        EXPECT_FALSE(player->Loaded());
+        ASSERT_EQ(Open(good), std::nullopt);
+        EXPECT_TRUE(ShowsMeadow());
+        Close();
+    }
+}
+
 TEST_F(PlayerLoadTest, ARenderOrderAtTheEndOfItsRangeStillDraws) {
     for (const int order : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         SCOPED_TRACE(order);

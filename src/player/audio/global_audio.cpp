@@ -69,7 +69,7 @@ void GlobalAudio::SubAudio::Play(Player& owner, std::string key, bool loops, flo
 
 void GlobalAudio::SubAudio::OnClip(std::shared_ptr<AudioClip> clip) {
     AudioSource* source = audioSource.Get();
-    if (!clip || !source || isPlaying) return;
+    if (!clip || !source || isPlaying || stopping) return;
     isPlaying = true;
     const float length = clip->Length();
     source->SetClip(std::move(clip));
@@ -86,11 +86,16 @@ void GlobalAudio::SubAudio::OnClip(std::shared_ptr<AudioClip> clip) {
 
 void GlobalAudio::SubAudio::Ended() {
     isPlaying = false;
-    Take(onComplete)();
+    // The track stops before it tells of its end, so that a completion that plays its key again finds it taking no
+    // more clips.
+    const Callback<> completion = Take(onComplete);
     Stop();
+    completion();
 }
 
+// A stopping track fades out and goes; a clip that comes meanwhile, or a second stop, changes nothing.
 void GlobalAudio::SubAudio::Stop() {
+    if (std::exchange(stopping, true)) return;
     Tween::Stop(this);
     const float from = Volume();
     Tween::Value(FADE_TIME)

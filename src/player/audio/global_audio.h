@@ -48,7 +48,7 @@ public:
         void Faded();
 
         float targetVolume = 1;
-        bool isPlaying = false;
+        bool isPlaying = false, stopping = false;
     };
 
     /// Listens to the tag switches, so that the track pauses and resumes with its tag.

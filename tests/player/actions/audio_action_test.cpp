@@ -129,4 +129,40 @@ TEST_F(AudioActionTest, ABookWideTrackPlaysOnAcrossAPageChangeAndThenCompletes) 
     EXPECT_LT(Loudness(LOW), UNHEARD);
 }
 
+TEST_F(AudioActionTest, ABookWideTrackThatIsStoppingTakesNoClipAndFiresNothingMore) {
+    constexpr int SHORT_WIDE = 21, AGAIN = 22;
+    // In German the page holds the translation of the short track, so the track's own clip comes later: after the
+    // other track has replaced it.
+    const Table translated{{"key", "high"}, {"locales", Table{{"de", Table{{"key", "low"}}}}}};
+    Book book("stopping-book");
+    book.Set("locales", List{"de"});
+    book.Add(WithProbes(
+        Page(10, FIRST)
+            .Add(Probed(BookBuilder::Action("Audio", SHORT_WIDE).Set("audio", translated).Set("global", true),
+                        {"Complete"}))
+            .Add(Probed(Sound(AGAIN, "long", {{"global", true}}).On("Complete", AGAIN, "Start"), {"Complete"}))));
+    book.AddSound("high", BookBuilder::ToneSamples(HIGH, 0.4))
+        .AddSound("low", BookBuilder::ToneSamples(LOW, 0.4))
+        .AddSound("long", BookBuilder::ToneSamples(LOW, 2.5));
+    player.locale = "de";
+    Open(std::move(book));
+    Invoke(SHORT_WIDE, "Start");
+    Invoke(AGAIN, "Start");
+    for (int i = 0; i < 12; ++i) EXPECT_LT(Loudness(HIGH), UNHEARD) << "the replaced track plays, " << i;
+    EXPECT_EQ(Fired(), Strings{}) << "the replaced track completes";
+    const float full = Loudness(LOW);
+    ASSERT_GT(full, HEARD);
+
+    // Its completion plays the same track again: the ended one stays silent while the new one fades in.
+    Strings fired;
+    ASSERT_TRUE(RunUntil([&] {
+        for (std::string& each : Fired()) fired.push_back(std::move(each));
+        return !fired.empty();
+    }));
+    EXPECT_EQ(fired, Strings{"22:Complete"});
+    EXPECT_LT(Loudness(LOW), full / 2) << "the ended track plays again beside the new one";
+    Run(0.6s);
+    EXPECT_GT(Loudness(LOW), HEARD);
+}
+
 }  // namespace

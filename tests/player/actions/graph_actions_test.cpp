@@ -41,15 +41,19 @@ TEST_F(GraphActionsTest, AnOrderedSequenceStepsErrsAndStartsOver) {
 }
 
 TEST_F(GraphActionsTest, AnUnorderedSequenceTakesAnyOrderButNotTheSameStepTwice) {
-    Play({Action("Timer", 1), Action("Timer", 2),
-          Probed(Action("InteractionSequence", 9, {{"sequence_actions", List{1, 2}}, {"unordered", true}}),
-                 {"Step", "Error", "Complete"})});
-    Invoke(9, "Start");
-    Invoke(2, "Start");
-    Invoke(2, "Start");
-    Invoke(2, "Start");
-    Invoke(1, "Start");
-    EXPECT_EQ(Fired(), (Strings{"9:Error", "9:Complete"}));
+    // A record may carry an empty list of child actions, which is no list of watched actions.
+    for (const Value& children : {Value(), Value(List::New())}) {
+        SCOPED_TRACE(children.Is<List>() ? "an empty child list" : "no child list");
+        Table sequence = Action("InteractionSequence", 9, {{"sequence_actions", List{1, 2}}, {"unordered", true}});
+        if (children.Is<List>()) sequence.Set("actions", children);
+        Play({Action("Timer", 1), Action("Timer", 2), Probed(sequence, {"Step", "Error", "Complete"})});
+        Invoke(9, "Start");
+        Invoke(2, "Start");
+        Invoke(2, "Start");
+        Invoke(2, "Start");
+        Invoke(1, "Start");
+        EXPECT_EQ(Fired(), (Strings{"9:Error", "9:Complete"}));
+    }
 }
 
 TEST_F(GraphActionsTest, ASequenceThatWatchesItselfAndItsGroupWakesAndResetsOnce) {

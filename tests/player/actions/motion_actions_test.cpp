@@ -125,4 +125,20 @@ TEST_F(MotionActionsTest, AFadeGoesFromWhereTheNodeStandsAndCompletesAfterTheLas
     EXPECT_EQ(NodeById(6).Opacity(), 0);
 }
 
+TEST_F(MotionActionsTest, AFadeThatCompletesLeavesAnotherActionsFadeOfASharedNodeRunning) {
+    Play({Probed(Action("HideShow", 1, {{"objects", List{5, 6}}, {"time", 0.5f}}), {"Complete"}),
+          Probed(Action("HideShow", 2, {{"objects", List{6}}, {"action_type", "show"}, {"time", 1}}), {"Complete"})},
+         {Quad(5), Quad(6)});
+    Invoke(1, "Start");
+    Run(0.25s);
+    Invoke(2, "Start");
+    Run(0.35s);
+    EXPECT_EQ(Fired(), Strings{"1:Complete"});
+    EXPECT_FALSE(NodeById(5).Visible());
+    EXPECT_LT(NodeById(6).Opacity(), 1);
+    Run(0.8s);
+    EXPECT_EQ(Fired(), Strings{"2:Complete"});
+    EXPECT_EQ(NodeById(6).Opacity(), 1);
+}
+
 }  // namespace

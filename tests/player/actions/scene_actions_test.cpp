@@ -2,6 +2,8 @@
 #include "engine/render/camera.h"
 #include "player/components/camera_component.h"
 #include "player/store_binding.h"
+#include "support/pixels.h"
+#include "support/ui.h"
 
 namespace {
 
@@ -154,6 +156,65 @@ TEST_F(BookActionTest, TheHudsSwipeButtonSwipesTheArmedSwipeActionsOfThePage) {
     Tap(onButton);
     Step();
     EXPECT_EQ(Fired(), Strings{});
+}
+
+TEST_F(BookActionTest, AFullScreenPopupOpenedAsTheLastOneClosesFadesTheScreenForItself) {
+    constexpr int FIRST_POPUP = 40, SECOND_POPUP = 50, OPEN_FIRST = 7, OPEN_SECOND = 8;
+    // The first popup's close opens the second, from inside the fade that uncovers the page.
+    Book book("popup-after-popup-book");
+    book.Add(WithProbes(Page(PAGE_1, FIRST)
+                            .Add(Probed(BookBuilder::Action("Popup", OPEN_FIRST).Set("scene", FIRST_POPUP), {"Close"})
+                                     .On("Close", OPEN_SECOND))
+                            .Add(BookBuilder::Action("Popup", OPEN_SECOND).Set("scene", SECOND_POPUP))));
+    book.Add(Popup(FIRST_POPUP, true)).Add(Popup(SECOND_POPUP, true));
+    Open(std::move(book));
+    Invoke(OPEN_FIRST, "Start");
+    Settle();
+    ASSERT_EQ(player.GetCurrentPopup(), &SceneById(FIRST_POPUP));
+    player.HidePopup();
+    Strings closed;
+    ASSERT_TRUE(RunUntil([&] {
+        for (std::string& each : Fired()) closed.push_back(std::move(each));
+        return !closed.empty();
+    }));
+    const auto brightness = [] {
+        const Color32 pixel = PixelAtFraction(0.5f, 0.5f);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    Run(0.4s);
+    EXPECT_LT(brightness(), (FIRST.r + FIRST.g + FIRST.b) / 3) << "the page shows while the next popup comes";
+    Settle();
+    EXPECT_EQ(player.GetCurrentPopup(), &SceneById(SECOND_POPUP));
+    Run(1s);
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(Color32{255, 255, 255, 255})) << "the popup's window";
+    EXPECT_EQ(FindObject("ScreenFade"), nullptr);
+}
+
+TEST_F(BookActionTest, APageLeftUnderAPopupPlaysAgainWhenItIsShownAgain) {
+    constexpr int POPUP = 40, TO_SECOND_PAGE = 41, TIMER = 11;
+    Book book("page-under-popup-book");
+    book.Add(
+        WithProbes(Page(PAGE_1, FIRST)
+                       .Add(Probed(BookBuilder::Action("Timer", TIMER).Set("time", 0.5f).AutoStart(), {"Complete"}))));
+    book.Add(Page(PAGE_2, SECOND));
+    book.Add(Popup(POPUP, false).Add(BookBuilder::Action("ChangeScene", TO_SECOND_PAGE).Set("scene", PAGE_2)));
+    Open(std::move(book));
+    Run(1s);
+    EXPECT_EQ(Fired(), Strings{"11:Complete"});
+    player.ShowPopup(&SceneById(POPUP));
+    Settle();
+    // The page changes under the open popup, which then closes over the new page.
+    Invoke(TO_SECOND_PAGE, "Start");
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(PAGE_2));
+    player.HidePopup();
+    Settle();
+    EXPECT_FALSE(SceneById(PAGE_1).IsPaused());
+    player.PreviousPage();
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(PAGE_1));
+    Run(1s);
+    EXPECT_EQ(Fired(), Strings{"11:Complete"}) << "the page's timer stands still";
 }
 
 }  // namespace

@@ -141,6 +141,19 @@ TEST_F(TextBoxTest, SizesAndTextBeyondAnyPageAreCutWithALogLine) {
     EXPECT_EQ(Logged("asks for a \"font_size_max\" of 1000000000"), 1);
 }
 
+TEST_F(TextBoxTest, ASizeFarBelowZeroIsBoundedSoThatAStepCannotOverflow) {
+    Table record = TextRecord("Hi");
+    record.Set("font_size", -3e9);
+    UITextComponent& box = OpenBox(record);
+    EXPECT_EQ(Logged("asks for a \"font_size\" of -2147483648"), 1);
+    EXPECT_EQ(box.fontSize, -UITextComponent::MAX_FONT_SIZE);
+    EXPECT_EQ(box.fontSizeMin, -UITextComponent::MAX_FONT_SIZE);
+    for (const int direction : {-1, +1}) {
+        direction < 0 ? box.DecreaseTextSize() : box.IncreaseTextSize();
+        EXPECT_EQ(box.customFontSize, -UITextComponent::MAX_FONT_SIZE) << "a size below 1 builds at the layout's";
+    }
+}
+
 TEST_F(TextBoxTest, TextIsLaidOutOnItsCardAndCutAtTheBottomOfItsArea) {
     UITextComponent& box = OpenBox();
     Step();
@@ -247,6 +260,34 @@ TEST_F(TextBoxTest, ExpandingFadesOutSwitchesAndFadesInWithItsEvents) {
     Run(0.6s);
     EXPECT_EQ(events, (std::vector<std::string>{"expand", "complete", "collapse", "complete"}));
     EXPECT_FALSE(box.IsExpanded());
+}
+
+TEST_F(TextBoxTest, ACollapseOrAResetDuringTheFadesTakesOverFromThem) {
+    UITextComponent& box = OpenBox();
+    std::vector<std::string> events;
+    box.onCollapse.Add(Unowned([&] { events.push_back("collapse"); }));
+    box.onCompleteAnimation.Add(Unowned([&] { events.push_back("complete"); }));
+    box.SetIsExpanded(true);
+    Run(0.3s);
+    ASSERT_TRUE(box.IsExpanded());
+    ASSERT_TRUE(box.isActive) << "fading in";
+    // The stopped fade-in ends its animation, and the fade-out that follows takes no drags.
+    box.SetIsExpanded(false);
+    EXPECT_EQ(events, std::vector<std::string>{"complete"});
+    EXPECT_FALSE(box.isActive);
+    Run(0.6s);
+    EXPECT_EQ(events, (std::vector<std::string>{"complete", "collapse", "complete"}));
+    EXPECT_FALSE(box.IsExpanded());
+    EXPECT_TRUE(box.isActive);
+
+    // A reset while the box fades out toward its expanded layout leaves it collapsed, whole and idle.
+    box.SetIsExpanded(true);
+    Run(0.1s);
+    NodeWith(BOX).Reset();
+    Run(1s);
+    EXPECT_FALSE(box.IsExpanded());
+    EXPECT_TRUE(box.isActive);
+    EXPECT_EQ(NodeWith(BOX).Opacity(), 1);
 }
 
 TEST_F(TextBoxTest, WithoutTimeToFadeTheSwitchHappensInsideTheCall) {

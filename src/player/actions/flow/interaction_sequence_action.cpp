@@ -14,8 +14,9 @@ void InteractionSequenceAction::Start() {
     BaseAction::Start();
     if (eventAssigned) return;
     if (!actionsStatus) actionsStatus.emplace();
-    // The watched actions become this action's children, so that its wake-up and reset reach them from now on.
-    if (!actions) FindWatchedActions();
+    // The watched actions become this action's children, so that its wake-up and reset reach them from now on. A
+    // record may bring an empty list of children, which watches nothing yet.
+    if (!actions || actions->empty()) FindWatchedActions();
     ForEachChild([this](BaseAction& watched) {
         const auto listener = Bind(this, &InteractionSequenceAction::OnActionComplete);
         watched.onComplete.Remove(listener);

@@ -29,7 +29,7 @@ void HideShowAction::Awake() {
 }
 
 void HideShowAction::Start() {
-    if (isPlaying) StopPlaying();
+    if (isPlaying) StopNodeFades();
     countdown = std::make_shared<Countdown>(static_cast<int>(targetNodes.size()));
     for (const Ref<Node>& node : std::vector(targetNodes)) {
         AnimateOpacity(node, Bind(this, [this, count = countdown] { FadeDone(count, true); }),
@@ -55,6 +55,7 @@ void HideShowAction::AnimateOpacity(Node* node, Callback<> onComplete, Callback<
     }
     const bool hides = target == 0 && actionType != ActionType::Show;
     Tween::Stop(*node, OPACITY_TAG);
+    std::erase_if(fades, [](const Tween::Handle& fade) { return !fade.Running(); });
     if (time == 0) {
         node->SetOpacity(target);
         if (hides) node->SetVisible(false);
@@ -77,13 +78,19 @@ void HideShowAction::AnimateOpacity(Node* node, Callback<> onComplete, Callback<
                      }))
         .Target(*node)
         .Tags({OPACITY_TAG});
-    StartInScene(*this, fade);
+    fades.emplace_back(StartInScene(*this, fade));
 }
 
-void HideShowAction::StopPlaying() {
+void HideShowAction::StopNodeFades() {
     for (const Ref<Node>& node : std::vector(targetNodes)) {
         if (node) Tween::Stop(*node, OPACITY_TAG);
     }
+    isPlaying = false;
+}
+
+// Only this action's own fades: another action may be fading a node that both target, and its fade must run on.
+void HideShowAction::StopPlaying() {
+    for (const Tween::Handle& fade : std::exchange(fades, {})) fade.Stop();
     isPlaying = false;
 }
 

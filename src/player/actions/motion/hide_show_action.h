@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "player/actions/base_action.h"
+#include "tween/base.h"
 
 namespace BookPlayer::Actions {
 
@@ -29,8 +31,12 @@ private:
         int left = 0;
     };
     void FadeDone(const std::shared_ptr<Countdown>& countdown, bool completed);
+    /// Every fade of the target nodes, whichever action runs it.
+    void StopNodeFades();
 
     std::shared_ptr<Countdown> countdown;
+    /// The fades this action started.
+    std::vector<Tween::Handle> fades;
 };
 
 }  // namespace BookPlayer::Actions

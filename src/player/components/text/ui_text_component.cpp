@@ -72,13 +72,15 @@ void UITextComponent::ReadFontSizes() {
     expandFontSize = ClampSize(expandRead, expandFontSizeMin, expandFontSizeMax);
 }
 
-// The size of letters sets the work of laying them out, so a size no page could show is brought down to one it can.
+// The size of letters sets the work of laying them out, so a size no page could show is brought down to one it can;
+// a size far below zero is brought up alike, so that a step from it cannot run past the integers.
 int UITextComponent::ReadFontSize(const char* key, int otherwise) const {
     const int read = data.GetInt(key, otherwise);
-    if (read <= MAX_FONT_SIZE) return read;
+    const int bounded = std::clamp(read, -MAX_FONT_SIZE, MAX_FONT_SIZE);
+    if (read == bounded) return read;
     Log::Warning("The text box at {} asks for a \"{}\" of {}; it uses {}", node ? node->Path() : Object().Name(), key,
-                 read, MAX_FONT_SIZE);
-    return MAX_FONT_SIZE;
+                 read, bounded);
+    return bounded;
 }
 
 // A box whose font is missing still shows its text, in the player's reading font, so that a child is never left with

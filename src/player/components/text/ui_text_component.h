@@ -33,7 +33,7 @@ public:
     static constexpr int BACKGROUND_VERTICES = 36;
     /// The mesh holds fewer vertices than this; longer text is cut.
     static constexpr int MAX_VERTICES = 65000;
-    /// Font sizes and steps are bounded by this many layout units, a few times a whole page's height.
+    /// Font sizes and steps are bounded by this many layout units either way, a few times a whole page's height.
     static constexpr int MAX_FONT_SIZE = 5000;
     static constexpr const char* FADE_TAG = "fade";
     /// Clip-fade values: a hard cut at the edge, and a visible fade toward it.

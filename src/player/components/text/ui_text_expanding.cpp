@@ -11,8 +11,10 @@ namespace BookPlayer::Components {
 
 void UITextComponent::SetIsExpanded(bool value) {
     if (value == isExpanded || !isActive) return;
-    isActive = false;
+    // A fade-in that runs ends first: its end makes the box active and tells the listeners, who may toggle it.
     StopFade();
+    if (value == isExpanded || !isActive) return;
+    isActive = false;
     if (expandSpeed <= 0) {
         // Without time to fade, the whole sequence runs inside the call.
         SwitchLayout(value);
@@ -96,6 +98,8 @@ void UITextComponent::Reset() {
     SetColliderReferenceCount(1);
     UpdateScrollVisibility();
     clipFadeTarget = clipFadeCurrent = Vec4(HARD_EDGE);
+    // A running fade would go on to the layout it was heading for, and its end would set the box's state anew.
+    StopFade();
     customFontSize = -1;
     isActive = true;
     SetIsExpanded(false);

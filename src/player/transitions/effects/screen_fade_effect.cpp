@@ -16,28 +16,32 @@ constexpr float OVERLAP = 1;
 }  // namespace
 
 void ScreenFadeEffect::PreProcess(Callback<> onComplete) {
-    Tween::Stop(this, FADE_TAG);
+    StopFade();
     if (!go) MakeOverlay();
     SetAlpha(0);
-    Tween::Value(FADE_TIME)
-        .From(0)
-        .To(1)
-        .OnUpdate(Bind(this, &ScreenFadeEffect::SetAlpha))
-        .Tags({FADE_TAG})
-        .OnComplete(Bind(this, [this, onComplete] { BaseEffect::PreProcess(onComplete); }))
-        .Start(this);
+    NewFade(0, 1).OnComplete(Bind(this, [this, onComplete] { BaseEffect::PreProcess(onComplete); })).Start(this);
 }
 
 void ScreenFadeEffect::PostProcess(Callback<> onComplete) {
-    Tween::Stop(this, FADE_TAG);
-    Tween::Value(FADE_TIME)
-        .From(1)
-        .To(0)
-        .OnUpdate(Bind(this, &ScreenFadeEffect::SetAlpha))
-        .Tags({FADE_TAG})
+    StopFade();
+    NewFade(1, 0)
         .OnStart(Bind(this, [this, onComplete] { BaseEffect::PostProcess(onComplete); }))
         .OnFinal(Bind(this, &ScreenFadeEffect::RemoveOverlay))
         .Start(this);
+}
+
+// The fade is kept before it starts: the switch goes on from inside the fade back's start, and what it starts there,
+// a fade for the next popup among it, must find this one to stop it.
+Tween::TweenValue& ScreenFadeEffect::NewFade(float from, float to) {
+    Tween::TweenValue& fade =
+        Tween::Value(FADE_TIME).From(from).To(to).OnUpdate(Bind(this, &ScreenFadeEffect::SetAlpha));
+    fade.Tags({FADE_TAG});
+    running = fade;
+    return fade;
+}
+
+void ScreenFadeEffect::StopFade() {
+    std::exchange(running, nullptr).Stop();
 }
 
 void ScreenFadeEffect::MakeOverlay() {

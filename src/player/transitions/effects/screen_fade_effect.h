@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/transitions/effects/base_effect.h"
+#include "tween/kinds.h"
 
 namespace Ui {
 class RawImage;
@@ -22,9 +23,14 @@ public:
     Ref<Ui::RawImage> image;
 
 private:
+    /// A fade of the overlay's alpha, not yet started, that the next fade will stop.
+    Tween::TweenValue& NewFade(float from, float to);
+    void StopFade();
     void MakeOverlay();
     void SetAlpha(float alpha);
     void RemoveOverlay();
+
+    Tween::Handle running;
 };
 
 }  // namespace BookPlayer::SceneSwitchEffects

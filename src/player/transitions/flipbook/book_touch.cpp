@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/transitions/flipbook/book.h"
 #include "player/transitions/flipbook/camera_control.h"
+#include "player/transitions/scene_switch.h"
 #include "player/tree/scene.h"
 
 // The child's hands on the book: taps on the pictures of the pages go to the page's buttons, a tap on the closed
@@ -37,7 +38,7 @@ constexpr float FLICK_SPEED = 0.05f;
 /// A page let go of at this progress or beyond completes its turn; the cover closes at this share.
 constexpr float SETTLE_POINT = 0.6f;
 constexpr float PAGE_SETTLE_SPEED = 1.5f;
-constexpr float SILENT_DECIBELS = -40;
+constexpr const char* SCENE_VOLUME = "sceneVolume";
 
 bool OverButton(const ButtonComponent& button, Vec2 uv) {
     const Vec3 position = button.Object().LocalPosition();
@@ -156,6 +157,8 @@ void Book::TapCover(const Pointer& pointer) {
     } else if (bookHit && pointer.released && IsTap(pointer)) {
         bookHit = false;
         OpenCover();
+        // A cover closed by hand took the page's sound with it; it comes back as the cover opens.
+        if (player->audioMixer) BookPlayer::SceneSwitch::FadeAudio(*player->audioMixer, SCENE_VOLUME, 1);
     }
 }
 
@@ -232,6 +235,7 @@ void Book::Settle() {
         } else {
             cover->progress = -Clamp01(-cover->progress + dt * Sign(-SETTLE_POINT - cover->progress));
         }
+        FlipByHandProgress(cover->progress);
     }
 }
 
@@ -262,7 +266,8 @@ void Book::EndCoverFlip() {
 }
 
 void Book::FlipByHandProgress(float progress) {
-    if (player->audioMixer) player->audioMixer->SetFloat("sceneVolume", Clamp01(progress) * SILENT_DECIBELS);
+    if (player->audioMixer)
+        player->audioMixer->SetFloat(SCENE_VOLUME, Clamp01(progress) * BookPlayer::SceneSwitch::SILENT_DECIBELS);
 }
 
 }  // namespace FlipBook
