@@ -123,4 +123,17 @@ TEST_F(AnimatorActionTest, ATimelineStartedAgainFromItsOwnEndPlaysOnEveryRoute) 
     EXPECT_EQ(fired, thrice);
 }
 
+TEST_F(AnimatorActionTest, AnEventTrackWithoutANameFiresNoRelationThatLacksAnExitPoint) {
+    const Table nameless{{"trigger", true},
+                         {"properties", List{Table{{"points", List{Table{{"time", 0.25f}}, Table{{"time", 0.5f}}}}}}}};
+    const Table noExit{{"action", 50}, {"in", "Start"}};
+    Play({Probed(Action("Animator", 1,
+                        {{"duration", 1}, {"speed", 1}, {"data", List{nameless}}, {"relations", List{noExit}}}),
+                 {"Complete"}),
+          Probed(Action("Tunnel", 50), {"Start"})});
+    Invoke(1, "Start");
+    Run(1.2s);
+    EXPECT_EQ(Fired(), (Strings{"1:Complete"}));
+}
+
 }  // namespace
