@@ -138,6 +138,12 @@ void BaseAction::InvokeRelations(std::string_view exitPoint) {
     if (exitPoint == "Complete" && !chain.cut) onComplete(id);
 }
 
+void BaseAction::InvokeBranch(const Relation& branch) {
+    const Level level;
+    BaseAction* target = project ? project->FindAction(branch.actionId) : nullptr;
+    if (target && MayFire(*this)) target->InvokeMethod(branch.inPoint);
+}
+
 bool BaseAction::HasRelation(std::string_view exitPoint) const {
     if (!relations) return false;
     for (const Relation& relation : *relations) {
