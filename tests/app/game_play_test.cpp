@@ -270,6 +270,20 @@ TEST_F(GamePlayTest, PipesCheerOnceWhenTheirLastTwoTilesTurnTogether) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(GamePlayTest, APipeCellListedAsEmptyThatIsNoTileLeavesThePuzzleToPlay) {
+    Open(GameBook("pipe", Table{{"image", "picture"},
+                                {"columns", 2},
+                                {"rows", 2},
+                                {"width", 400},
+                                {"height", 300},
+                                {"empty_cells", IntArray{0, 2, 5, -1}}}));
+    ShowGame();
+    ASSERT_TRUE(RunUntil([&] { return Pipes().interactable; }, 10s));
+    std::vector<bool> fixed;
+    for (const Pipe::Piece* tile : Pipes().pieces) fixed.push_back(tile->isStatic);
+    EXPECT_EQ(fixed, (std::vector<bool>{false, true, false, false}));
+}
+
 TEST_F(GamePlayTest, TheMazeIsWonAtItsWayOut) {
     const Table map{{"way", IntArray{4, 5, 6, 7}}, {"in", IntArray{4}}, {"out", IntArray{7}}, {GOAL, IntArray{6}}};
     Open(GameBook("maze", Table{{"image", "walls"}, {"columns", 4}, {"rows", 3}, {"map", map}}));
