@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
@@ -65,8 +67,13 @@ public:
 
     MatchGame::MatchGame& Memory() { return Game<MatchGame::MatchGame>(&PopupCanvas::matchGame); }
 
+    /// Play begins as the cards come to lie face down, and a card takes no tap while it turns.
     void WaitForCards() {
-        ASSERT_TRUE(RunUntil([&] { return Memory().interactable; }, 10s)) << "the cards never turned down";
+        const auto still = [&] {
+            return std::ranges::none_of(Memory().cards,
+                                        [](const Ref<MatchGame::Card>& card) { return card->animationPlaying; });
+        };
+        ASSERT_TRUE(RunUntil([&] { return Memory().interactable && still(); }, 10s)) << "the cards never turned down";
     }
 
     std::vector<MatchGame::Card*> CardsOf(int picture) {
