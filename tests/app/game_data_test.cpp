@@ -45,7 +45,6 @@ const std::vector<BadGame> BAD_GAMES = {
     {"match_game", With(Cards(), Table{{"columns", 2}, {"rows", 100000}}), "the memory game has 100000 \"rows\""},
     {"pipe", With(Pipe(), Table{{"columns", "two"}}), "the pipe game has no whole number of \"columns\""},
     {"pipe", With(Pipe(), Table{{"rows", 100000}}), "the pipe game has 100000 \"rows\""},
-    {"pipe", With(Pipe(), Table{{"empty_cells", IntArray{5}}}), "empty cell 5 is not one of its 4 tiles"},
     {"maze", With(Maze(), Table{{"map", nullptr}}), "the maze has no \"map\""},
     {"maze", With(Maze(), Table{{"rows", -3}}), "the maze has -3 \"rows\""},
     {"maze", With(Maze(), Table{{"map", Table{{"way", IntArray{4, 12}}}}}), "maze cell 12 lies outside the grid"},

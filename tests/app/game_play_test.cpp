@@ -1,9 +1,13 @@
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/values/array.h"
 #include "game_popup_test.h"
 #include "player/actions/base_action.h"
+#include "player/audio/audio_manager.h"
 #include "player/components/maze_component.h"
 #include "player/hud/popup_canvas.h"
 #include "player/minigames/jigsaw/jigsaw.h"
@@ -63,8 +67,13 @@ public:
 
     MatchGame::MatchGame& Memory() { return Game<MatchGame::MatchGame>(&PopupCanvas::matchGame); }
 
+    /// Play begins as the cards come to lie face down, and a card takes no tap while it turns.
     void WaitForCards() {
-        ASSERT_TRUE(RunUntil([&] { return Memory().interactable; }, 10s)) << "the cards never turned down";
+        const auto still = [&] {
+            return std::ranges::none_of(Memory().cards,
+                                        [](const Ref<MatchGame::Card>& card) { return card->animationPlaying; });
+        };
+        ASSERT_TRUE(RunUntil([&] { return Memory().interactable && still(); }, 10s)) << "the cards never turned down";
     }
 
     std::vector<MatchGame::Card*> CardsOf(int picture) {
@@ -234,6 +243,52 @@ TEST_F(GamePlayTest, PipesAreWonWhenEveryTileStandsUpright) {
             }
             Snapshot(name + "-won");
         });
+}
+
+// The last two tiles tapped a moment apart: the first lands while the second still turns.
+TEST_F(GamePlayTest, PipesCheerOnceWhenTheirLastTwoTilesTurnTogether) {
+    BookBuilder::Book book = GameBook("pipe", Table{{"image", "picture"},
+                                                    {"columns", 2},
+                                                    {"rows", 1},
+                                                    {"width", 400},
+                                                    {"height", 200},
+                                                    {"empty_cells", IntArray{}},
+                                                    {"victory_audio", "cheer"}});
+    book.AddSound("cheer", ToneSamples(440, 2));
+    Open(book);
+    ShowGame();
+    ASSERT_TRUE(RunUntil([&] { return Pipes().interactable; }, 10s));
+    std::vector<Pipe::Piece*> tiles(Pipes().pieces.begin(), Pipes().pieces.end());
+    for (Pipe::Piece* tile : tiles) {
+        for (int taps = 3 - Pipes().rules.Angle(tile->tile) % 360 / 90; taps > 0; --taps) {
+            TapOnBoard(tile->Object());
+            Run(0.4s);
+        }
+    }
+    for (Pipe::Piece* tile : tiles) TapOnBoard(tile->Object());
+    Run(0.5s);
+    int cheers = 0;
+    for (const AudioSource* source : player.audioManager->Object().GetComponentsInChildren<AudioSource>()) {
+        if (source->IsPlaying() && source->Clip() == Pipes().victoryAudio) ++cheers;
+    }
+    EXPECT_EQ(cheers, 1);
+    ASSERT_TRUE(RunUntil([&] { return !player.GetCurrentPopup(); }, 10s));
+    Settle();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(GamePlayTest, APipeCellListedAsEmptyThatIsNoTileLeavesThePuzzleToPlay) {
+    Open(GameBook("pipe", Table{{"image", "picture"},
+                                {"columns", 2},
+                                {"rows", 2},
+                                {"width", 400},
+                                {"height", 300},
+                                {"empty_cells", IntArray{0, 2, 5, -1}}}));
+    ShowGame();
+    ASSERT_TRUE(RunUntil([&] { return Pipes().interactable; }, 10s));
+    std::vector<bool> fixed;
+    for (const Pipe::Piece* tile : Pipes().pieces) fixed.push_back(tile->isStatic);
+    EXPECT_EQ(fixed, (std::vector<bool>{false, true, false, false}));
 }
 
 TEST_F(GamePlayTest, TheMazeIsWonAtItsWayOut) {

@@ -155,7 +155,11 @@ public:
 
     void PlayPairs() {
         auto& memory = Game<Popups::MatchGame::MatchGame>(&PopupCanvas::matchGame);
-        ASSERT_TRUE(RunUntil([&] { return memory.interactable; }, 10s)) << "the cards never turned down";
+        // Play begins as the cards come to lie face down, and a card takes no tap while it turns.
+        const auto still = [&] {
+            return std::ranges::none_of(memory.cards, [](const auto& card) { return card->animationPlaying; });
+        };
+        ASSERT_TRUE(RunUntil([&] { return memory.interactable && still(); }, 10s)) << "the cards never turned down";
         Snapshot("pairs-start");
         ExpectBoardShown("pairs");
         std::map<int, std::vector<Popups::MatchGame::Card*>> pairs;

@@ -50,8 +50,9 @@ void BaseAction::Initialize() {
         for (const Value& entry : list.As<List>()) {
             const Table relation = entry.As<Table>("relations");
             if (!relation) throw DataError(fmt::format("a relation of action {} is not a table", id));
-            relations->push_back({relation.GetInt("action"), std::string(relation.Get<std::string_view>("in")),
-                                  std::string(relation.Get<std::string_view>("out"))});
+            std::optional<std::string> out;
+            if (!relation["out"].IsNull()) out = relation.Get<std::string_view>("out");
+            relations->push_back({relation.GetInt("action"), std::string(relation.Get<std::string_view>("in")), out});
         }
     }
     if (data.Has("time")) time = data.GetFloat("time");
@@ -135,6 +136,12 @@ void BaseAction::InvokeRelations(std::string_view exitPoint) {
         }
     }
     if (exitPoint == "Complete" && !chain.cut) onComplete(id);
+}
+
+void BaseAction::InvokeBranch(const Relation& branch) {
+    const Level level;
+    BaseAction* target = project ? project->FindAction(branch.actionId) : nullptr;
+    if (target && MayFire(*this)) target->InvokeMethod(branch.inPoint);
 }
 
 bool BaseAction::HasRelation(std::string_view exitPoint) const {

@@ -61,6 +61,10 @@ public:
     /// then tells the `onComplete` listeners.
     void InvokeRelations(std::string_view exitPoint);
     bool HasRelation(std::string_view exitPoint) const;
+    /// Invokes the target of one relation that its owner picks itself, as a sequence or a random choice picks a
+    /// branch whose exit point no action fires. It counts in the chain as a fired relation does, so that a branch
+    /// that leads back to its owner is cut off alike.
+    void InvokeBranch(const Relation& branch);
 
     int id = 0;
     Ref<Player> player;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace BookPlayer::Actions {
@@ -8,8 +9,8 @@ namespace BookPlayer::Actions {
 struct Relation {
     int actionId = 0;
     std::string inPoint;
-    /// Empty when the record gives none: such a relation never fires.
-    std::string exitPoint;
+    /// None when the record gives none: such a relation never fires, not even for an exit point with no name.
+    std::optional<std::string> exitPoint;
 };
 
 }  // namespace BookPlayer::Actions

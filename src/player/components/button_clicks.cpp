@@ -191,9 +191,11 @@ void ButtonComponent::ClickSettings() {
     SetActive(!active);
     AudioManager* audio = node->player->audioManager;
     if (!tags || !audio) return;
-    // Copied, since each switch tells every sound switch, this one included.
+    // Both copied, since each switch tells every sound switch, this one included, which then shows how its tags
+    // stand so far.
+    const bool on = !active;
     const auto switched = *tags;
-    for (const std::optional<std::string>& tag : switched) audio->Set(tag.value_or(""), !active);
+    for (const std::optional<std::string>& tag : switched) audio->Set(tag.value_or(""), on);
 }
 
 void ButtonComponent::ClickReadingMode(bool readMyself) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "action_test.h"
 
 namespace {
@@ -95,6 +97,43 @@ TEST_F(AnimatorActionTest, APingPongTurnsBackFiresItsEventsAgainAndCompletesAtTh
     Run(1.2s);
     EXPECT_EQ(Fired(), (Strings{"1:Tick", "1:Tick2", "1:Tick", "1:Tick2", "1:Complete"}));
     EXPECT_NEAR(X(), 0, 1e-4f);
+}
+
+TEST_F(AnimatorActionTest, ATimelineStartedAgainFromItsOwnEndPlaysOnEveryRoute) {
+    const auto timeline = [](int id, Table link, List more = nullptr) {
+        List relations{link};
+        for (const Value& each : more) relations.Add(each);
+        const List tracks{Track(10, {Property("position", {Key(0, Vec3(0, 0, 0)), Key(1, Vec3(2, 0, 0))})})};
+        return Action("Animator", id, {{"duration", 1}, {"speed", 1}, {"data", tracks}, {"relations", relations}});
+    };
+    constexpr int DIRECT = 1, TUNNEL = 2, RESET = 3, GROUP = 4;
+    Play({Probed(timeline(DIRECT, Link("Complete", DIRECT)), {"Complete"}),
+          Probed(timeline(TUNNEL, Link("Complete", 20)), {"Complete"}),
+          Action("Tunnel", 20, {{"relations", List{Link("Start", TUNNEL)}}}),
+          Probed(timeline(RESET, Link("Complete", RESET, "Reset"), List{Link("Complete", RESET)}), {"Complete"}),
+          Probed(timeline(GROUP, Link("Complete", 40)), {"Complete"}),
+          Action("Group", 40, {{"relations", List{Link("Start", GROUP)}}})},
+         {Quad(10)});
+    for (const int id : {DIRECT, TUNNEL, RESET, GROUP}) Invoke(id, "Start");
+    Run(3.5s);
+    Strings fired = Fired();
+    std::ranges::sort(fired);
+    const Strings thrice{"1:Complete", "1:Complete", "1:Complete", "2:Complete", "2:Complete", "2:Complete",
+                         "3:Complete", "3:Complete", "3:Complete", "4:Complete", "4:Complete", "4:Complete"};
+    EXPECT_EQ(fired, thrice);
+}
+
+TEST_F(AnimatorActionTest, AnEventTrackWithoutANameFiresNoRelationThatLacksAnExitPoint) {
+    const Table nameless{{"trigger", true},
+                         {"properties", List{Table{{"points", List{Table{{"time", 0.25f}}, Table{{"time", 0.5f}}}}}}}};
+    const Table noExit{{"action", 50}, {"in", "Start"}};
+    Play({Probed(Action("Animator", 1,
+                        {{"duration", 1}, {"speed", 1}, {"data", List{nameless}}, {"relations", List{noExit}}}),
+                 {"Complete"}),
+          Probed(Action("Tunnel", 50), {"Start"})});
+    Invoke(1, "Start");
+    Run(1.2s);
+    EXPECT_EQ(Fired(), (Strings{"1:Complete"}));
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ TEST_F(RigCameraTest, EveryWayAMoveEndsLowersTheRigOnce) {
     EXPECT_EQ(rig.cameraMoving, 3);
 }
 
+TEST_F(RigCameraTest, AMoveStartedAgainFromItsOwnEndHoldsTheRigMoving) {
+    PlayRigCamera({Probed(Glide(1, 1, {{"relations", List{Link("Complete", 2)}}}), {"Complete"}),
+                   Action("Tunnel", 2, {{"relations", List{Link("Start", 1)}}})});
+    Invoke(1, "Start");
+    Run(1.1s);
+    ASSERT_EQ(Fired(), Strings{"1:Complete"});
+    EXPECT_EQ(rig.cameraMoving, 1) << "the second move holds it";
+}
+
 TEST_F(RigCameraTest, AnOrthographicCameraLeavesTheRigAndItsRotationAlone) {
     PlayWithCamera({Glide(1, 0, {{"target_rotation", Vec3(0, 0, 30)}})});
     Invoke(1, "Start");

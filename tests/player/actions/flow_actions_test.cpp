@@ -41,6 +41,17 @@ TEST_F(FlowActionsTest, ASequenceTakesOneBranchAtEachStartUntilItRunsOut) {
     EXPECT_EQ(Fired(), (Strings{"2:Sequence", "2:Sequence", "2:Sequence"}));
 }
 
+TEST_F(FlowActionsTest, ABranchThatLeadsBackToItsOwnSequenceOrChoiceIsCutOff) {
+    Play({Action("Sequence", 1, {{"relations", List{Link("Sequence", 1)}}}),
+          Action("Random", 2, {{"relations", List{Link("Random", 2)}}}), Probed(Action("Tunnel", 3), {"Start"})});
+    Invoke(1, "Start");
+    EXPECT_EQ(Logged("fire without end"), 1);
+    Invoke(2, "Start");
+    EXPECT_EQ(Logged("fire without end"), 2);
+    Invoke(3, "Start");
+    EXPECT_EQ(Fired(), (Strings{"3:Start"})) << "the next chain fires as usual";
+}
+
 TEST_F(FlowActionsTest, AUniqueRandomChoiceTakesEveryBranchOnceARound) {
     Random::Seed(5);
     Play({Probed(Action("Random", 1, {{"unique", true}}), {"Random", "Random", "Random"}),

@@ -87,4 +87,16 @@ TEST_F(ButtonTest, ASoundSwitchShowsItsPressedLookWhileAnyOfItsTagsIsOff) {
     EXPECT_FALSE(sound.Active());
 }
 
+TEST_F(ButtonTest, OneTapOnASoundSwitchTurnsEveryTagOfItBackOn) {
+    AudioManager& audio = *player->audioManager;
+    ButtonComponent& sound = ButtonOf(SOUND);
+    audio.Set("SoundFX", false);
+    audio.Set("music", false);
+    ASSERT_TRUE(sound.Active());
+    TapNode(SOUND);
+    EXPECT_TRUE(audio.Get("SoundFX"));
+    EXPECT_TRUE(audio.Get("music"));
+    EXPECT_FALSE(sound.Active());
+}
+
 }  // namespace

@@ -75,6 +75,35 @@ TEST_F(GameBoardsTest, MemoryCardsShowThenPairUpByTouch) {
     EXPECT_EQ(root.GetComponentsInChildren<MatchGame::Card>(true).size(), 0u) << "hiding the board clears it";
 }
 
+// Play begins two and a half seconds after the board opens, also when frames come so slowly that the cards are
+// still turning up when the show ends; those stay face up, and the game can still be won.
+TEST_F(GameBoardsTest, MemoryPlayBeginsOnTimeHoweverSlowlyTheCardsTurn) {
+    MatchGame::MatchGame& game = Memory();
+    game.columns = 2;
+    game.rows = 2;
+    game.Create({{}, {}}, countCompletion);
+    game.Object().SetActive(true);
+    Run(2.45s);
+    EXPECT_FALSE(game.interactable);
+    Run(0.1s);
+    EXPECT_TRUE(game.interactable);
+
+    game.Object().SetActive(false);
+    game.Create({{}, {}}, countCompletion);
+    game.Object().SetActive(true);
+    for (int frame = 0; frame < 12; ++frame) StepBy(1.0s / 3);
+    ASSERT_TRUE(game.interactable);
+    for (int picture : {0, 1}) {
+        for (MatchGame::Card* card : CardsOf(picture)) {
+            ASSERT_TRUE(RunUntil([&] { return game.interactable; }, 5s));
+            TapObject(card->Object());
+            Run(0.1s);
+        }
+        Run(1s);
+    }
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(GameBoardsTest, PipeTilesTurnByTouchUntilAllStandUpright) {
     Pipe::Pipe& game = Puzzle();
     game.Create(nullptr, 3, 2, 600, 400, {1}, countCompletion);

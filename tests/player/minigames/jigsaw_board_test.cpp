@@ -127,6 +127,24 @@ TEST_F(JigsawBoardTest, PiecesComeOutOfThePanelByAnUpwardDragAndSnapOntoTheirPla
     EXPECT_TRUE(root.GetComponentsInChildren<Piece>(true).empty()) << "hiding the board clears it";
 }
 
+// A drag that pulls the row sideways and then lifts a piece out of it leaves the row to spring back at once.
+TEST_F(JigsawBoardTest, APieceLiftedOutOfThePanelLetsThePanelGoWhileItIsCarried) {
+    Open(Table::New());
+    Jigsaw& game = Game();
+    const Vec2 rest = game.panelContent->AnchoredPosition();
+    Piece& piece = *game.pieces[0];
+    const Vec2 from = OnScreen(piece);
+    Press(from);
+    MoveTo(from + Vec2(15, 0), 4);
+    ASSERT_GT(game.panelContent->AnchoredPosition().x, rest.x + 1) << "the row follows the finger";
+    MoveTo(from + Vec2(15, 12), 3);
+    ASSERT_FALSE(piece.OnPanel());
+    MoveTo(BoardPoint({0, 0}), 8);
+    Run(1s);
+    EXPECT_THAT(game.panelContent->AnchoredPosition(), Near(rest, 0.5f)) << "the row rests while the piece is carried";
+    Release();
+}
+
 TEST_F(JigsawBoardTest, AroundThePictureAMissedPieceFliesBackToWhereItWasTaken) {
     Open(Table{{"place_around", true}, {"background_mode", "white"}});
     Jigsaw& game = Game();

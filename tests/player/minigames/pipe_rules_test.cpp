@@ -29,20 +29,19 @@ TEST(PipeRulesTest, ScrambleTurnsAllButTheFixedTilesByQuarters) {
 TEST(PipeRulesTest, OnlyATapMarksATileSolved) {
     PipeRules rules;
     rules.Create(2, {});
-    EXPECT_TRUE(rules.Solved());
     EXPECT_TRUE(rules.CanTurn(0)) << "upright after the scramble, yet not solved";
 
     // A tile at 90 degrees: three taps bring it upright, and then it takes no more.
     rules.TurnTile(0);
     for (int angle : {180, 270}) {
         EXPECT_EQ(rules.TurnTile(0), angle);
-        EXPECT_FALSE(rules.Land(0));
-        EXPECT_FALSE(rules.Solved());
+        EXPECT_FALSE(rules.Land(0, static_cast<float>(angle)));
     }
     EXPECT_EQ(rules.TurnTile(0), 360);
-    EXPECT_TRUE(rules.Land(0));
+    EXPECT_FALSE(rules.Land(0, 340)) << "still drawn on its way";
+    EXPECT_TRUE(rules.CanTurn(0));
+    EXPECT_TRUE(rules.Land(0, 359.5f));
     EXPECT_FALSE(rules.CanTurn(0));
-    EXPECT_TRUE(rules.Solved());
 }
 
 TEST(PipeRulesTest, UprightWithinAboutTwoDegrees) {

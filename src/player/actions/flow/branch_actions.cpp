@@ -1,14 +1,8 @@
 #include "player/actions/flow/branch_actions.h"
 
 #include "engine/core/random.h"
-#include "player/tree/project.h"
 
 namespace BookPlayer::Actions {
-
-void InvokeBranch(const BaseAction& owner, const Relation& branch) {
-    if (!owner.project) return;
-    if (BaseAction* target = owner.project->FindAction(branch.actionId)) target->InvokeMethod(branch.inPoint);
-}
 
 std::vector<Relation> RelationsOf(const BaseAction& action, std::string_view exitPoint) {
     std::vector<Relation> found;
@@ -30,7 +24,7 @@ void SequenceAction::Start() {
     const int step = index;
     if (step >= 0 && step < count) {
         // The branch may reset this very sequence; the step taken is advanced from where it stood.
-        InvokeBranch(*this, Relation(sequenceRelations[step]));
+        InvokeBranch(Relation(sequenceRelations[step]));
     }
     if (loop) {
         index = step + 1 >= count ? 0 : step + 1;
@@ -75,7 +69,7 @@ void RandomAction::Start() {
     } else {
         chosen = Random::Int(0, count);
     }
-    InvokeBranch(*this, Relation(randomRelations[chosen]));
+    InvokeBranch(Relation(randomRelations[chosen]));
 }
 
 }  // namespace BookPlayer::Actions

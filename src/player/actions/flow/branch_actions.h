@@ -6,10 +6,6 @@
 
 namespace BookPlayer::Actions {
 
-/// Invokes the target of one branch relation directly: the branches of a sequence and of a random choice are
-/// relations whose exit point no action ever fires.
-void InvokeBranch(const BaseAction& owner, const Relation& branch);
-
 /// The relations of `action` whose exit point is `exitPoint`, in record order.
 std::vector<Relation> RelationsOf(const BaseAction& action, std::string_view exitPoint);
 

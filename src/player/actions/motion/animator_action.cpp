@@ -23,7 +23,10 @@ void AnimatorAction::SetUp() {
     if (loop) {
         clock.OnRepeat(Bind(this, &AnimatorAction::LoopTurn));
     } else {
-        clock.OnComplete(Bind(this, &AnimatorAction::Complete)).OnFinal(Bind(this, [this] { isPlaying = false; }));
+        // A "Complete" that leads back to "Start" has begun a new run before this one's end: that run plays on.
+        clock.OnComplete(Bind(this, &AnimatorAction::Complete)).OnFinal(Bind(this, [this] {
+            if (!tween.Running()) isPlaying = false;
+        }));
     }
     if (pingpong) clock.OnReverse(Bind(this, &AnimatorAction::PingPongTurn));
     tween = clock;

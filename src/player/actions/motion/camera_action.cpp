@@ -36,7 +36,12 @@ void CameraAction::Start() {
     }));
     zoomTween = zoom.Target(node);
     Tween::Base& move = Tween::Move(node, time).To(targetVector).Ease(easeType);
-    move.OnFinal(Bind(this, [this] { rigMoving.Release(); })).OnComplete(Bind(this, &CameraAction::Complete));
+    const int thisRun = ++run;
+    move.OnFinal(Bind(this,
+                      [this, thisRun] {
+                          if (run == thisRun) rigMoving.Release();
+                      }))
+        .OnComplete(Bind(this, &CameraAction::Complete));
     moveTween = move;
     Tween::Base* rotate = nullptr;
     if (rigCamera) {

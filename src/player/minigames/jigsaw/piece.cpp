@@ -63,7 +63,8 @@ void Piece::OnDrag(const Ui::PointerEvent& event) {
         GetRectTransform().SetAnchoredPosition(initialPosition + moved);
     } else {
         picked = true;
-        Lift(event, {width, height});
+        EndParentsDrag(event);
+        Lift({width, height});
     }
     if (onPanel) DoForParents<Ui::DragHandler>([&](Ui::DragHandler& parent) { parent.OnDrag(event); });
 }
@@ -74,7 +75,7 @@ void Piece::OnEndDrag(const Ui::PointerEvent& event) {
     dragging = false;
     picked = false;
     if (onPanel) {
-        DoForParents<Ui::EndDragHandler>([&](Ui::EndDragHandler& parent) { parent.OnEndDrag(event); });
+        EndParentsDrag(event);
         Tween::Move(&GetRectTransform(), REST_TIME).ToY(PANEL_Y).Anchored().Start();
         return;
     }
@@ -101,15 +102,21 @@ void Piece::LeavePanel(const Ui::PointerEvent& event) {
     Jigsaw* board = jigsaw.Get();
     if (!board->board) return;
     onPanel = false;
+    // Told while the piece is still among its children: on the board, the panel is no ancestor of it.
+    EndParentsDrag(event);
     SceneObject& onBoard = board->board->Object();
     Object().SetParent(onBoard, SceneObject::Keep::WorldPose);
     const Vec3 boardScale = onBoard.LocalScale();
-    Lift(event, {static_cast<float>(width) * boardScale.x, static_cast<float>(height) * boardScale.y});
+    Lift({static_cast<float>(width) * boardScale.x, static_cast<float>(height) * boardScale.y});
 }
 
-// The panel stops scrolling, and the piece grows from its size there to its size on the picture.
-void Piece::Lift(const Ui::PointerEvent& event, Vec2 grownSize) {
+// The panel stops scrolling.
+void Piece::EndParentsDrag(const Ui::PointerEvent& event) {
     DoForParents<Ui::EndDragHandler>([&](Ui::EndDragHandler& parent) { parent.OnEndDrag(event); });
+}
+
+// The piece grows from its size in the panel to its size on the picture.
+void Piece::Lift(Vec2 grownSize) {
     Ui::RectTransform& rect = GetRectTransform();
     initialPosition = rect.AnchoredPosition();
     sizeOnPanel = Vec3(rect.Size(), 0);

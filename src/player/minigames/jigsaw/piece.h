@@ -60,7 +60,8 @@ private:
     Vec2 InParent(Vec2 screenPoint, const Ui::PointerEvent& event) const;
     void DragOnPanel(const Ui::PointerEvent& event, Vec2 moved);
     void LeavePanel(const Ui::PointerEvent& event);
-    void Lift(const Ui::PointerEvent& event, Vec2 grownSize);
+    void EndParentsDrag(const Ui::PointerEvent& event);
+    void Lift(Vec2 grownSize);
     void Drop();
     void SnapIntoPlace();
     void ReturnToPanel();

@@ -73,18 +73,12 @@ void MatchGame::OnEnable() {
     Tween::Delay(SHOW_TIME, Bind(this, &MatchGame::TurnAllDown)).Start(this);
 }
 
-// Play begins a moment after the last card lies face down: a card still turning would not take the child's tap.
+// On a slow machine a card may still be turning up: it is left as it is, and play begins on time all the same.
 void MatchGame::TurnAllDown() {
-    auto turning = std::make_shared<int>(0);
-    const auto settle = [this] { Tween::Delay(SETTLE_TIME, Bind(this, [this] { interactable = true; })).Start(this); };
     for (Card* card : cards) {
-        if (!card || !card->IsFrontSide()) continue;
-        ++*turning;
-        card->FlipTo(false, Bind(this, [turning, settle] {
-                         if (--*turning == 0) settle();
-                     }));
+        if (card && card->IsFrontSide()) card->FlipTo(false);
     }
-    if (*turning == 0) settle();
+    Tween::Delay(SETTLE_TIME, Bind(this, [this] { interactable = true; })).Start(this);
 }
 
 void MatchGame::FlipCard(Card& card) {
@@ -98,6 +92,8 @@ void MatchGame::FlipCard(Card& card) {
         case MatchRules::Turn::Second:
             flip2audioSource = PlayGameSound(player, card.audio2 ? card.audio2 : rotationAudio);
             interactable = false;
+            // A card that the opening show left face up shows already, and a flip to that side would never end.
+            if (card.IsFrontSide()) return OnSecondCardShown(card);
             card.FlipTo(true, Bind(this, [this, turned] {
                             if (turned) OnSecondCardShown(*turned);
                         }));

@@ -16,8 +16,7 @@ void Piece::TurnTo(float degrees, float bounceTime, float delay, Callback<> onBa
 }
 
 bool Piece::IsValid() const {
-    const Pipe* board = pipe.Get();
-    return board && PipeRules::IsValid(static_cast<float>(board->rules.Angle(tile)));
+    return PipeRules::IsValid(Object().LocalEuler().z);
 }
 
 void Piece::OnPointerClick(const Ui::PointerEvent&) {
@@ -34,7 +33,7 @@ void Piece::Landed() {
     inAnimate = false;
     Pipe* board = pipe.Get();
     if (!board) return;
-    valid = board->rules.Land(tile);
+    valid = board->rules.Land(tile, Object().LocalEuler().z);
     if (!valid) return;
     matchAudioSource = PlayGameSound(board->player, board->matchAudio);
     board->CheckCompletion();

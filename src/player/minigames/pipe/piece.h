@@ -16,7 +16,7 @@ public:
     /// Turns the tile to `degrees` about its centre, bouncing on the way, after `delay`; `onBack` runs when the bounce
     /// has come back.
     void TurnTo(float degrees, float bounceTime, float delay, Callback<> onBack = nullptr);
-    /// Upright, within about 2 degrees, whether or not a tap put it there.
+    /// Drawn upright, within about 2 degrees, whether or not a tap put it there.
     bool IsValid() const;
     void OnPointerClick(const Ui::PointerEvent& event) override;
 

@@ -1,5 +1,7 @@
 #include "player/minigames/pipe/pipe.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "player/minigames/board_scaler.h"
@@ -61,12 +63,16 @@ void Pipe::Scramble() {
     Tween::Delay(delay + SETTLE_TIME, Bind(this, [this] { interactable = true; })).Start(this);
 }
 
+// Judged by what is drawn: a tile tapped just before the last one lands is still turning. The completion is taken
+// at once, so that a landing during the victory sound cheers no second time.
 void Pipe::CheckCompletion() {
-    if (!rules.Solved() || !onComplete) return;
+    const bool upright = std::ranges::all_of(pieces, [](const Ref<Piece>& piece) { return piece && piece->IsValid(); });
+    if (!upright || !onComplete) return;
     interactable = false;
-    if (!victoryAudio) return Take(onComplete)();
+    Callback<> complete = Take(onComplete);
+    if (!victoryAudio) return complete();
     victoryAudioSource = PlayGameSound(player, victoryAudio);
-    Tween::Delay(victoryAudio->Length(), Bind(this, [this] { Take(onComplete)(); })).Start(this);
+    Tween::Delay(victoryAudio->Length(), Bind(this, [complete] { complete(); })).Start(this);
 }
 
 void Pipe::SetSortingOrder(int sortingOrder) {

@@ -26,12 +26,8 @@ void PipePopup::PreparePlaying() {
     if (!image) throw DataError("the pipe game has no picture");
     if (!data.Has("empty_cells")) throw DataError("the pipe game has no \"empty_cells\"");
     const int columns = GridSide(data, "columns", "pipe game"), rows = GridSide(data, "rows", "pipe game");
+    // A number that names no tile fixes none.
     const IntArray fixed = data.Get<IntArray>("empty_cells");
-    for (const int cell : fixed) {
-        if (cell < 1 || cell > columns * rows)
-            throw DataError(
-                fmt::format("the pipe game's empty cell {} is not one of its {} tiles", cell, columns * rows));
-    }
     board->player = scene->player;
     board->victoryAudio = victoryAudio;
     board->matchAudio = matchAudio;

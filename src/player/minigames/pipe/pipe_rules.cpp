@@ -35,17 +35,13 @@ int PipeRules::TurnTile(int tile) {
     return At(tile).angle += QUARTER;
 }
 
-bool PipeRules::Land(int tile) {
-    return At(tile).valid = IsValid(static_cast<float>(Angle(tile)));
+bool PipeRules::Land(int tile, float drawnDegrees) {
+    return At(tile).valid = IsValid(drawnDegrees);
 }
 
 bool PipeRules::IsValid(float degrees) {
     const long whole = std::lround(std::abs(degrees));
     return (whole + 2) % 360 < 4;
-}
-
-bool PipeRules::Solved() const {
-    return std::ranges::all_of(tiles, [](const Tile& tile) { return IsValid(static_cast<float>(tile.angle)); });
 }
 
 }  // namespace BookPlayer::Popups::Pipe

@@ -6,7 +6,8 @@ namespace BookPlayer::Popups::Pipe {
 
 /// The rules of the pipe game, apart from its tiles on the screen: each tile's angle in whole degrees, which tiles
 /// never turn, and which were tapped upright. Only a tap marks a tile solved, so a tile that the scramble left
-/// upright still takes taps.
+/// upright still takes taps. Whether a tile stands upright is judged from its drawn turn, which trails its angle
+/// while it turns.
 class PipeRules {
 public:
     static constexpr int QUARTER = 90;
@@ -26,13 +27,12 @@ public:
     bool CanTurn(int tile) const;
     /// A quarter turn more; returns the new angle.
     int TurnTile(int tile);
-    /// After a turn has ended: marks the tile solved when it stands upright, and says whether it does.
-    bool Land(int tile);
+    /// After a turn has ended: marks the tile solved when it is drawn upright at `drawnDegrees`, and says whether
+    /// it is.
+    bool Land(int tile, float drawnDegrees);
 
     /// Within about 2 degrees of upright.
     static bool IsValid(float degrees);
-    /// Every tile, fixed ones too, stands upright.
-    bool Solved() const;
 
     int Count() const { return static_cast<int>(tiles.size()); }
     int Angle(int tile) const { return At(tile).angle; }
