@@ -14,21 +14,24 @@
 namespace BookPlayer {
 namespace {
 
-Ref<Player> current;
+/// The one that was made last, null once that has gone.
+struct Current {
+    Ref<Player> instance;
+};
 
 }  // namespace
 
 Player* Player::Instance() {
-    return current;
+    return Service<Current>().instance;
 }
 
 Player::Player() {
-    current = this;
+    Service<Current>().instance = this;
 }
 
 void Player::OnWake() {
     SettingsBehaviour::OnWake();
-    current = this;
+    Service<Current>().instance = this;
     player = this;
     AddMissingManagers();
 }
@@ -44,7 +47,7 @@ void Player::AddMissingManagers() {
 }
 
 void Player::Initialize() {
-    current = this;
+    Service<Current>().instance = this;
     player = this;
     currentPopup = nullptr;
     currentScene = nullptr;

@@ -6,16 +6,19 @@
 namespace BookPlayer {
 namespace {
 
-Ref<PlayerStoreBinding> current;
+/// The one that was made last, null once that has gone.
+struct Current {
+    Ref<PlayerStoreBinding> instance;
+};
 
 }  // namespace
 
 PlayerStoreBinding::PlayerStoreBinding() {
-    current = this;
+    Service<Current>().instance = this;
 }
 
 PlayerStoreBinding* PlayerStoreBinding::Instance() {
-    return current;
+    return Service<Current>().instance;
 }
 
 bool PlayerStoreBinding::IsRated() const {

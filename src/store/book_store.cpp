@@ -72,6 +72,10 @@ void BookStore::BecomeHub() {
     retinaSuffix = SuffixOf(Common::GetDeviceResolution());
 }
 
+std::string BookStore::PicturePath(std::string_view folder, std::string_view name, std::string_view extension) const {
+    return fmt::format("/{}/{}{}{}", folder, name, retinaSuffix, extension);
+}
+
 void BookStore::InitializeManagers() {
     if (assetsManager) assetsManager->Initialize();
     if (accountManager && assetsManager) accountManager->Initialize(*assetsManager);

@@ -85,6 +85,9 @@ public:
 
     /// The image-name suffix of the device class: "@3x", "@2x" or none.
     std::string retinaSuffix;
+    /// Where the content server keeps the picture `name` of `folder` for this device's class, such as
+    /// "/covers/en/12@2x.jpg" for the folder "covers/en", the name "12" and the extension ".jpg".
+    std::string PicturePath(std::string_view folder, std::string_view name, std::string_view extension) const;
     Structure::DataPtr data;
     Structure::BookPtr currentBook;
     int previous_page = -1;

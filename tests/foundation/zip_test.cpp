@@ -77,13 +77,29 @@ TEST_F(ZipTest, AMemberMustBeWhatItDeclares) {
     EXPECT_THROW(Unzip(), DataError);
 }
 
+TEST_F(ZipTest, AnArchiveWhoseFrameIsDamagedIsRefusedBeforeAnythingIsWritten) {
+    const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> damages = {
+        {"a member's own header signed wrongly", [](Bytes& bytes) { bytes[AsText(bytes).rfind("PK\3\4") + 3] = 3; }},
+        {"a byte past the end that the closing comment does not hold", [](Bytes& bytes) { bytes.push_back(0); }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        Pack({{"a.txt", "first"}, {"b.txt", "second"}});
+        Bytes bytes = Files::Read(archive);
+        apply(bytes);
+        Files::Write(archive, bytes);
+        EXPECT_THROW(Unzip(), DataError) << damage;
+        EXPECT_FALSE(Files::Exists(target)) << damage;
+    }
+}
+
 TEST_F(ZipTest, WhatNoVolumeCouldHoldIsNotBegun) {
-    // One member, whose 64-bit extra field declares an exabyte.
-    Files::Write(archive,
-                 Hex("'PK'0304 2D00 0000 0000 00000000 00000000 00000000 FFFFFFFF 0100 0000 'a'"
-                     "'PK'0102 2D00 2D00 0000 0000 00000000 00000000 00000000 FFFFFFFF 0100 0C00 0000 0000 0000"
-                     "00000000 00000000 'a' 0100 0800 0000000000000010"
-                     "'PK'0506 0000 0000 0100 0100 3B000000 1F000000 0000"));
+    // One member, whose 64-bit extra fields declare an exabyte.
+    Files::Write(
+        archive,
+        Hex("'PK'0304 2D00 0000 0000 00000000 00000000 00000000 FFFFFFFF 0100 0C00 'a' 0100 0800 0000000000000010"
+            "'PK'0102 2D00 2D00 0000 0000 00000000 00000000 00000000 FFFFFFFF 0100 0C00 0000 0000 0000"
+            "00000000 00000000 'a' 0100 0800 0000000000000010"
+            "'PK'0506 0000 0000 0100 0100 3B000000 2B000000 0000"));
     EXPECT_THAT([&] { Unzip(); }, testing::Throws<FileError>(testing::Property(&FileError::DiskFull, true)));
     EXPECT_THAT(Files::List(target), testing::IsEmpty());
 }

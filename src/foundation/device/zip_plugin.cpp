@@ -38,7 +38,9 @@ Archive Open(const std::string& path, int flags) {
 class Unpacker {
 public:
     Unpacker(const std::string& archivePath, std::string target, const std::atomic<bool>* cancel)
-        : archive(Open(archivePath, ZIP_RDONLY)), target(std::move(target)), cancel(cancel) {}
+        // The stricter reading compares each member's own header with its entry in the directory, and the length of
+        // the archive's closing comment with the file's end, so that a damaged archive is refused before any writing.
+        : archive(Open(archivePath, ZIP_RDONLY | ZIP_CHECKCONS)), target(std::move(target)), cancel(cancel) {}
 
     void Run() {
         const int64_t count = zip_get_num_entries(archive.get(), 0);

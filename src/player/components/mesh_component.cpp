@@ -67,10 +67,13 @@ Scene* MeshComponent::GetScene() const {
 }
 
 std::string MeshComponent::GetShaderName(const Table& record) const {
-    std::string name = record.Get("shader", DefaultShader());
+    return ForScene(record.Get("shader", DefaultShader()));
+}
+
+std::string MeshComponent::ForScene(std::string shader) const {
     const Scene* scene = GetScene();
-    if (scene && scene->type == Scene::Type::Popup) name += "Popup";
-    return name;
+    if (scene && scene->type == Scene::Type::Popup) shader += "Popup";
+    return shader;
 }
 
 void MeshComponent::CreateMesh() {

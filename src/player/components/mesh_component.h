@@ -109,6 +109,8 @@ protected:
     virtual std::string GetShaderName(const Table& record) const;
     /// The default of "shader".
     virtual const char* DefaultShader() const { return "Default"; }
+    /// A shader's name with the variant of the node's scene: "Popup" appended in popup scenes.
+    std::string ForScene(std::string shader) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -113,7 +113,7 @@ void ZuCollection::LoadResources(float delay) {
 
 void ZuCollection::RequestBanner() {
     if (!collectionData || !bookStore || !bookStore->assetsManager) return;
-    const std::string file = "/zuzu-resources/" + collectionData->Image() + bookStore->retinaSuffix + ".png";
+    const std::string file = bookStore->PicturePath("zuzu-resources", collectionData->Image(), ".png");
     bookStore->assetsManager->LoadTexture(file, collectionData->imageVersion, Bind(this, &ZuCollection::BannerArrived));
 }
 

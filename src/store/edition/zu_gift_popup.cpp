@@ -23,8 +23,7 @@ void ZuGiftPopup::ShowBanner() {
     SetTerm(buttonText, "goto");
     onSuccess = Bind(this, &ZuGiftPopup::GoToLink);
     if (!bookStore || !bookStore->assetsManager) return;
-    const std::string file =
-        fmt::format("/zuzu-resources/banner_{}{}.jpg", Preferences::Language(), bookStore->retinaSuffix);
+    const std::string file = bookStore->PicturePath("zuzu-resources", "banner_" + Preferences::Language(), ".jpg");
     bookStore->assetsManager->LoadTexture(file, BANNER_VERSION, Bind(this, [this](TexturePtr picture) {
                                               if (bg) {
                                                   // Without its picture the window shows no blank square.

@@ -32,7 +32,7 @@ void ZuSettingsPopup::OnLanguageChange() {
     for (const Lang& each : languages) {
         if (each.language != language) continue;
         if (!bookStore || !bookStore->assetsManager) return;
-        const std::string file = "/zuzu-resources/" + each.zuBannerPath + bookStore->retinaSuffix + ".png";
+        const std::string file = bookStore->PicturePath("zuzu-resources", each.zuBannerPath, ".png");
         bookStore->assetsManager->LoadTexture(file, BANNER_VERSION, Bind(this, &ZuSettingsPopup::BannerArrived));
         return;
     }

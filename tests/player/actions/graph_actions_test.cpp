@@ -1,4 +1,5 @@
 #include "action_test.h"
+#include "engine/render/packaged_art.h"
 #include "player/actions/scene/choose_color_action.h"
 #include "player/components/mesh_component.h"
 #include "player/player.h"
@@ -104,6 +105,16 @@ TEST_F(GraphActionsTest, ALinkOpensItsTrimmedAddressAtEveryTapUntilStopped) {
     EXPECT_EQ(NodeById(10).meshComponent->ColliderReferenceCount(), 0);
     Tap(ScreenOf({0, 0, 0}));
     EXPECT_EQ(Fired(), (Strings{"1:Stop"}));
+}
+
+TEST_F(GraphActionsTest, ColouringTakesItsPatternFromTheApplicationThatDraws) {
+    for (const bool restarted : {false, true}) {
+        if (restarted) Restart({320, 240});
+        Play({Action("SetColor", 1, {{"objects", List{10}}})}, {Shape(10, {0, 0, 0})});
+        const Material& material = *NodeById(10).meshComponent->MaterialsClone()[0];
+        EXPECT_EQ(material.GetTexture(PropertyId("_AnimationTex")), PackagedTexture("Textures/coloring_animation2"))
+            << restarted;
+    }
 }
 
 TEST_F(GraphActionsTest, ColouringPaintsFromEachShapesOwnColour) {

@@ -68,8 +68,6 @@ void OpenURL::Tap(Node&) {
     InvokeRelations("Complete");
 }
 
-std::shared_ptr<Texture> SetColorAction::coloringTexture;
-
 void SetColorAction::Initialize() {
     BaseAction::Initialize();
     fillAll = data.Get<bool>("fillAll", false);
@@ -77,7 +75,9 @@ void SetColorAction::Initialize() {
 
 void SetColorAction::Awake() {
     BaseAction::Awake();
-    if (!coloringTexture) coloringTexture = PackagedTexture(TEXTURE);
+    // The spreading pattern, shared by every colouring action: the application loads it once, and it goes with the
+    // graphics device that made it.
+    const TexturePtr coloringTexture = PackagedTexture(TEXTURE);
     const Shader* shader = Shader::Find(SHADER);
     for (const Ref<Node>& node : targetNodes) {
         Components::MeshComponent* mesh = MeshOf(node);

@@ -5,8 +5,6 @@
 
 #include "player/actions/base_action.h"
 
-class Texture;
-
 namespace Ui {
 struct PointerEvent;
 }
@@ -56,8 +54,6 @@ public:
 
     bool fillAll = false;
     bool eventAssigned = false;
-    /// The spreading pattern, shared by every colouring action; loaded by the first that wakes.
-    static std::shared_ptr<Texture> coloringTexture;
 };
 
 }  // namespace BookPlayer::Actions

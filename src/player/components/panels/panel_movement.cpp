@@ -15,18 +15,20 @@ namespace {
 /// drawers open and close each other without end, so it is not followed, and the chain says so once.
 class LinkChain {
 public:
-    explicit LinkChain(const PanelMovement& panel) { chain.push_back(&panel); }
+    explicit LinkChain(const PanelMovement& panel) { Service<State>().chain.push_back(&panel); }
     LinkChain(const LinkChain&) = delete;
     LinkChain& operator=(const LinkChain&) = delete;
     ~LinkChain() {
-        chain.pop_back();
-        if (chain.empty()) reported = false;
+        State& state = Service<State>();
+        state.chain.pop_back();
+        if (state.chain.empty()) state.reported = false;
     }
 
     /// Whether `panel` may be told of a change: not when that would lead back into the chain.
     static bool MayFollow(const HUDPanel& panel) {
-        if (std::ranges::find(chain, &panel) == chain.end()) return true;
-        if (!std::exchange(reported, true)) {
+        State& state = Service<State>();
+        if (std::ranges::find(state.chain, &panel) == state.chain.end()) return true;
+        if (!std::exchange(state.reported, true)) {
             Log::Error("PanelMovement: linked panels lead back to \"{}\"; the links are not followed further",
                        panel.Object().Name());
         }
@@ -34,9 +36,11 @@ public:
     }
 
 private:
-    // Only ever non-empty inside a call, so nothing of it outlives the chain that filled it.
-    static inline std::vector<const HUDPanel*> chain;
-    static inline bool reported = false;
+    struct State {
+        // Only ever non-empty inside a call, so nothing of it outlives the chain that filled it.
+        std::vector<const HUDPanel*> chain;
+        bool reported = false;
+    };
 };
 
 constexpr float PARALLEL = 1e-6f;

@@ -55,8 +55,7 @@ std::string ParticlesComponent::GetShaderName(const Table& record) const {
     const Player* player = Player::Instance();
     const bool soft = player && player->qualityManager && player->qualityManager->softParticlesEnabled && scene &&
                       scene->type == Scene::Type::Scene3D;
-    std::string name = record.Get("shader", soft ? "SoftParticles" : "Particles");
-    if (scene && scene->type == Scene::Type::Popup) name += "Popup";
+    std::string name = ForScene(record.Get("shader", soft ? "SoftParticles" : "Particles"));
     if (record.Get<std::string_view>("blending") == "additive") name += "Additive";
     return name;
 }

@@ -149,15 +149,13 @@ void UITextComponent::PlaceCollider(Vec2 center, Vec2 boxSize) {
 }
 
 void UITextComponent::MakeMaterials() {
-    const bool popup = GetScene() && GetScene()->type == Scene::Type::Popup;
-    const std::string variant = popup ? "Popup" : "";
-    const MaterialPtr background = Material::Create("BookPlayer/Default" + variant);
+    const MaterialPtr background = Material::Create("BookPlayer/" + ForScene("Default"));
     if (roundedCorners) {
         const bool shadow = data.Get<bool>("shadow");
         background->SetMainTexture(
             PackagedTexture(shadow ? "Textures/ui_text_background_shadow" : "Textures/ui_text_background"));
     }
-    const MaterialPtr glyphs = Material::Create("BookPlayer/Font" + variant);
+    const MaterialPtr glyphs = Material::Create("BookPlayer/" + ForScene("Font"));
     glyphs->SetMainTexture(Service<GlyphAtlas>().GetTexture());
     materials = {background, glyphs};
 }

@@ -232,9 +232,8 @@ void BuyBookPopup::ShowGroupBanner() {
     const BookPtr main = GetMainBook();
     if (!main || !bookStore->freeBookPopup) return;
     if (Structure::BooksDataManager::GetInstance().GetNeededBookGroupBanner(main->id) < 0) return;
-    bookStore->freeBookPopup->ShowAlertWithBanner(
-        "/resources/" + std::to_string(main->id) + bookStore->retinaSuffix + ".jpg", 1, main->title, nullptr,
-        Translate("get"));
+    bookStore->freeBookPopup->ShowAlertWithBanner(bookStore->PicturePath("resources", std::to_string(main->id), ".jpg"),
+                                                  1, main->title, nullptr, Translate("get"));
 }
 
 void BuyBookPopup::OfferSignUp() {

@@ -78,8 +78,8 @@ void BuyBookPopup::MakeScreens(const Structure::Book& book) {
         picture.SetColor(EMPTY_SCREEN);
         picture.SetRaycastTarget(false);
         cell.AddComponent<Ui::LayoutElement>().SetMinSize({previewWidth, previewHeight});
-        const std::string file = "/screens/" + book.language + "/" + std::to_string(book.id) + "-" + std::to_string(n) +
-                                 bookStore->retinaSuffix + ".jpg";
+        const std::string file =
+            bookStore->PicturePath("screens/" + book.language, fmt::format("{}-{}", book.id, n), ".jpg");
         bookStore->assetsManager->LoadTexture(
             file, book.imagesVersion, Bind(this, [this, n, target = Ref<SceneObject>(cell)](const TexturePtr& texture) {
                 ScreenArrived(n, target, texture);

@@ -16,7 +16,7 @@ void GiftPopup::ShowAlertWithBanner(const std::string& imgPath, int imgVersion, 
 
 void GiftPopup::ShowNYAlert() {
     if (Preferences::Language() != "ru") return;
-    ShowWithPicture("/resources/alert-newbooks" + bookStore->retinaSuffix + ".png", 1);
+    ShowWithPicture(bookStore->PicturePath("resources", "alert-newbooks", ".png"), 1);
 }
 
 void GiftPopup::CloseAlertBanner() {

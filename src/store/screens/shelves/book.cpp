@@ -86,7 +86,7 @@ void Book::OnStart() {
     if (titleText) titleText->SetText(bookData->title);
     if (bookStore && bookStore->assetsManager) {
         const std::string file =
-            "/covers/" + bookData->language + "/" + std::to_string(bookData->id) + bookStore->retinaSuffix + ".jpg";
+            bookStore->PicturePath("covers/" + bookData->language, std::to_string(bookData->id), ".jpg");
         bookStore->assetsManager->LoadTexture(file, bookData->imagesVersion, Bind(this, &Book::CoverArrived));
     }
     UpdateLabel();

@@ -53,7 +53,7 @@ void CrossPromoBanner::ResetData() {
         return ShowDefault();
     }
     promoData = visible[Random::Int(0, std::ssize(visible))];
-    const std::string file = "/cross-promo/" + promoData->image + bookStore->retinaSuffix + ".png";
+    const std::string file = bookStore->PicturePath("cross-promo", promoData->image, ".png");
     bookStore->assetsManager->LoadTexture(file, promoData->imageVersion, Bind(this, &CrossPromoBanner::PictureArrived));
 }
 
