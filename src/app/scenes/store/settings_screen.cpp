@@ -69,7 +69,8 @@ SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
 /// A button of the account row, `slot` buttons from the controls' left edge.
 Ui::Button& AccountButton(SceneObject& view, int slot, std::string name, Color color, std::string term,
                           Callback<> onClick) {
-    Ui::Button& button = PillButton(view, std::move(name), color, std::move(term), std::move(onClick));
+    // The page's handlers play its click.
+    Ui::Button& button = WithoutClick(PillButton(view, std::move(name), color, std::move(term), std::move(onClick)));
     const float x = CONTROL_X + slot * (ACCOUNT_BUTTON_SIZE.x + ACCOUNT_GAP);
     button.GetRectTransform().Place({0, 0.5f}, {x, 0}, ACCOUNT_BUTTON_SIZE);
     return button;
@@ -136,8 +137,8 @@ void Storage(SceneObject& panel, BookStore::SettingsPopup& popup, int index) {
 /// The rating, the privacy page and the language, along the bottom.
 Ref<Ui::Text> Links(SceneObject& panel, BookStore::SettingsPopup& popup, BookStore::BookStore& hub) {
     Ref<Ui::Text> rateText;
-    Ui::Button& rate =
-        PillButton(panel, "Rate", Theme::YELLOW, "rate_us", Bind(&popup, &BookStore::SettingsPopup::RateUs), &rateText);
+    Ui::Button& rate = WithoutClick(PillButton(panel, "Rate", Theme::YELLOW, "rate_us",
+                                               Bind(&popup, &BookStore::SettingsPopup::RateUs), &rateText));
     rate.GetRectTransform().Place({0.5f, 0}, {-560, 90}, LINK_SIZE);
     // White letters all but vanish on the yellow of the rating stars.
     rateText->SetColor(Theme::INK);
