@@ -243,6 +243,12 @@ void BookStore::ShowZuBooks(float time) {
     if (defaultMenu) defaultMenu->Hide();
     ShowMenu(deleteMode ? deletingMenu : zuMenu, Bind(this, &BookStore::RefreshCollectionLabels));
     if (scroll2) {
+        // Put away, it waits beyond the shelf's right edge: the first time the store put it there the shelf had not
+        // been measured yet.
+        if (!scroll2->Object().ActiveSelf() && scroll1) {
+            Ui::RectTransform& waiting = Ui::RectOf(scroll2->Object());
+            waiting.SetAnchoredPosition({scroll1->GetRect().width, waiting.AnchoredPosition().y});
+        }
         scroll2->Object().SetActive(true);
         scroll2->ScrollTo(0, 0, 0);
     }
