@@ -123,6 +123,7 @@ Task BookStore::LoadNeededResources(Structure::DataPtr catalogue) {
         if (zuBanner) zuBanner->UpdateImages();
     }
     if (languagesPopup) languagesPopup->OnLanguageChange();
+    onDataLoad();
     CheckRateStatus();
     HideSplashLater();
 }

@@ -81,6 +81,22 @@ TEST_F(StoreBannerTest, TheBannerShowsOnlyForTheLanguageThatHasCollections) {
     EXPECT_TRUE(Shows(BANNER));
 }
 
+class EnglishStoreBannerTest : public StoreBannerTest {
+protected:
+    EnglishStoreBannerTest() : StoreBannerTest("en") {}
+};
+
+TEST_F(EnglishStoreBannerTest, TheFirstCatalogueBringsTheOtherApplicationsBannerUnderTheShelf) {
+    Open("store");
+    EXPECT_TRUE(Shows("AllBooks/Content/CrossPromo/Banner/Picture"));
+    EXPECT_FALSE(Shows("AllBooks/Content/CrossPromo/Banner/Default"));
+    // It stands under the shelves.
+    Hub()->scroll1->SetVerticalNormalizedPosition(0);
+    Run(0.2s);
+    TapObject("AllBooks/Content/CrossPromo/Banner/Picture");
+    EXPECT_THAT(device.openedUrls, Contains("https://example.com/owls"));
+}
+
 TEST_F(StoreBannerTest, TheEditionsCrossPromotionLeadsToItsBannerPopup) {
     Open("BookStore_XJ_ZU");
     ASSERT_TRUE(Shows("Collections/Content/CrossPromo/Banner/Default")) << "the catalogue has no other applications";

@@ -44,6 +44,8 @@ BookBuilder::StoreSite Site() {
                                                    .available = i != 2});
         }
     }
+    // Other applications are offered to English readers only.
+    site.Add(BookBuilder::ListedPromo{.id = "owls", .url = "https://example.com/owls", .languages = {"en"}});
     return site;
 }
 
