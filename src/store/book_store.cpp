@@ -154,8 +154,10 @@ void BookStore::OnLanguageChange() {
 
 void BookStore::OnUpdate() {
     if (loading || !Service<Input>().Back().released) return;
-    if (currentBook) return SwitchBackToStore();
     const auto& showing = BasePopup::ShowingPopups();
+    // Over an open book only the parental gate that its buttons ask for shows, and it answers the key first.
+    const bool shown = !showing.empty() && showing.back()->Object().ActiveInHierarchy();
+    if (currentBook && !shown) return SwitchBackToStore();
     if (!showing.empty()) return showing.back()->Hide();
     Application::Quit();
 }
