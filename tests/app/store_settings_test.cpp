@@ -16,6 +16,7 @@
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 /// How many sounds of the store's buttons, their click or the gate's key, are playing anywhere.
 int ButtonSoundsPlaying() {
@@ -104,6 +105,23 @@ TEST_F(StoreSettingsTest, EachButtonOfThePageAndOfItsGateSoundsOnce) {
         EXPECT_EQ(ButtonSoundsPlaying(), 1);
         Run(0.6s);
     }
+}
+
+TEST_F(StoreSettingsTest, TheCataloguesLinksOpenTheirPagesFromThePage) {
+    OpenSettings();
+    BookStore::Analytics::SetReportEnabled(true);
+    const std::string link = std::string(PANEL) + "links/Buttons/owls-club";
+    ASSERT_TRUE(Shows(link));
+    EXPECT_THAT(VisibleTexts(), Contains("Owls' club"));
+    TapAndSettle(link);
+    EXPECT_THAT(device.openedUrls, Contains("https://example.com/owls-club/en"));
+    EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_owls-club")));
+    EXPECT_FALSE(Shows("SettingsPopup"));
+
+    Hub()->preferences->SetLanguage("ru");
+    ShowSettings();
+    EXPECT_THAT(VisibleTexts(), Contains("Клуб сов"));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Owls' club")));
 }
 
 TEST_F(StoreSettingsTest, ChangingTheStorageMovesTheBooksAndAFailedMoveTakesTheChoiceBack) {
