@@ -127,6 +127,7 @@ Task BookStore::LoadNeededResources(Structure::DataPtr catalogue) {
         if (zuBanner) zuBanner->UpdateImages();
     }
     if (languagesPopup) languagesPopup->OnLanguageChange();
+    onDataLoad();
     CheckRateStatus();
     HideSplashLater();
 }
@@ -157,8 +158,10 @@ void BookStore::OnLanguageChange() {
 
 void BookStore::OnUpdate() {
     if (loading || !Service<Input>().Back().released) return;
-    if (currentBook) return SwitchBackToStore();
     const auto& showing = BasePopup::ShowingPopups();
+    // Over an open book only the parental gate that its buttons ask for shows, and it answers the key first.
+    const bool shown = !showing.empty() && showing.back()->Object().ActiveInHierarchy();
+    if (currentBook && !shown) return SwitchBackToStore();
     if (!showing.empty()) return showing.back()->Hide();
     Application::Quit();
 }
@@ -247,6 +250,12 @@ void BookStore::ShowZuBooks(float time) {
     if (defaultMenu) defaultMenu->Hide();
     ShowMenu(deleteMode ? deletingMenu : zuMenu, Bind(this, &BookStore::RefreshCollectionLabels));
     if (scroll2) {
+        // Put away, it waits beyond the shelf's right edge: the first time the store put it there the shelf had not
+        // been measured yet.
+        if (!scroll2->Object().ActiveSelf() && scroll1) {
+            Ui::RectTransform& waiting = Ui::RectOf(scroll2->Object());
+            waiting.SetAnchoredPosition({scroll1->GetRect().width, waiting.AnchoredPosition().y});
+        }
         scroll2->Object().SetActive(true);
         scroll2->ScrollTo(0, 0, 0);
     }

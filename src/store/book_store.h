@@ -77,6 +77,8 @@ public:
     Ref<ZuBanner> zuBanner;
     /// The rating prompt, which decides for itself whether to ask.
     Callback<> showRatePrompt;
+    /// Raised each time a catalogue has been installed.
+    Event<> onDataLoad;
 
     // Settings of the scene.
     bool analyticsReportEnabled = false;

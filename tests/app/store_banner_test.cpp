@@ -49,6 +49,27 @@ TEST_F(StoreBannerTest, ThePlainStoresBannerSlidesTheCollectionsInAndTheMenuBrin
     EXPECT_TRUE(Shows("Menu/Search"));
 }
 
+TEST_F(StoreBannerTest, TheCollectionsSlideInFromBeyondTheShelfFromTheFirstTimeOn) {
+    Open("store");
+    const auto x = [](const Ref<CustomScrollRect>& scroll) {
+        return Ui::RectOf(scroll->Object()).AnchoredPosition().x;
+    };
+    const float width = Hub()->scroll1->GetRect().width;
+    ASSERT_GT(width, 0);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        TapObject(BANNER);
+        Run(0.15s);
+        EXPECT_GT(x(Hub()->scroll2), 0) << "half way in";
+        EXPECT_LT(x(Hub()->scroll2), width);
+        EXPECT_LT(x(Hub()->scroll1), 0) << "half way out";
+        Run(1s);
+        EXPECT_FLOAT_EQ(x(Hub()->scroll2), 0);
+        TapAndSettle("CollectionsMenu/AllBooks");
+        Run(0.5s);
+    }
+}
+
 TEST_F(StoreBannerTest, TheBannerShowsOnlyForTheLanguageThatHasCollections) {
     Open("store");
     EXPECT_TRUE(Shows(BANNER));
@@ -58,6 +79,22 @@ TEST_F(StoreBannerTest, TheBannerShowsOnlyForTheLanguageThatHasCollections) {
     Hub()->preferences->SetLanguage("ru");
     Run(0.2s);
     EXPECT_TRUE(Shows(BANNER));
+}
+
+class EnglishStoreBannerTest : public StoreBannerTest {
+protected:
+    EnglishStoreBannerTest() : StoreBannerTest("en") {}
+};
+
+TEST_F(EnglishStoreBannerTest, TheFirstCatalogueBringsTheOtherApplicationsBannerUnderTheShelf) {
+    Open("store");
+    EXPECT_TRUE(Shows("AllBooks/Content/CrossPromo/Banner/Picture"));
+    EXPECT_FALSE(Shows("AllBooks/Content/CrossPromo/Banner/Default"));
+    // It stands under the shelves.
+    Hub()->scroll1->SetVerticalNormalizedPosition(0);
+    Run(0.2s);
+    TapObject("AllBooks/Content/CrossPromo/Banner/Picture");
+    EXPECT_THAT(device.openedUrls, Contains("https://example.com/owls"));
 }
 
 TEST_F(StoreBannerTest, TheEditionsCrossPromotionLeadsToItsBannerPopup) {

@@ -130,6 +130,33 @@ TEST_F(StoreRatingTest, TheStarsWaitUntilTheParentsHaveAnsweredAnotherPopup) {
     EXPECT_TRUE(Flag("can_show_third_rate")) << "the waiting answered nothing";
 }
 
+TEST_F(StoreRatingTest, TheBackKeyPutsTheStarsAndTheReviewAwayUntilTheNextCheck) {
+    OpenAndWaitForHistory();
+    ASSERT_TRUE(Shows("RatePopup"));
+    const auto backAsksNothing = [this] {
+        const size_t before = Posts().size();
+        PressBack();
+        Run(2s);
+        EXPECT_TRUE(BookStore::BasePopup::ShowingPopups().empty());
+        EXPECT_EQ(Posts().size(), before) << "the service is not asked again";
+    };
+    backAsksNothing();
+    EXPECT_TRUE(Flag("can_show_third_rate")) << "unanswered, it may come again";
+
+    const size_t before = Posts().size();
+    Hub()->CheckRateStatus();
+    ASSERT_TRUE(RunUntil([&] { return Posts().size() > before; }));
+    Run(0.6s);
+    ASSERT_TRUE(Shows("RatePopup")) << "the next check asks again";
+    TapAndSettle("RatePopup/Panel/Buttons/Star2");
+    Run(0.6s);
+    ASSERT_TRUE(Shows("FeedbackPopup"));
+    backAsksNothing();
+    EXPECT_FALSE(Application::QuitRequested());
+    PressBack();
+    EXPECT_TRUE(Application::QuitRequested()) << "nothing stands in the way of quitting";
+}
+
 TEST_F(StoreRatingTest, EveryFormSaysWhichStoreAndDeviceItComesFrom) {
     OpenAndWaitForHistory();
     const Post post = Posts().front();

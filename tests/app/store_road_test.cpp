@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "player/actions/change_locale_action.h"
 #include "player/player.h"
+#include "player/store_binding.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
 #include "store/edition/zu_books.h"
@@ -234,6 +235,49 @@ TEST_F(StoreRoadTest, BackToTheShelfDuringAChangeOfLanguageLetsTheBookGoAndItOpe
 
     Hub()->SwitchToPlayer(Book());
     EXPECT_TRUE(RunUntil([&] { return player.Loaded() && !Hub()->loading; }, 60s)) << "the book opens again";
+}
+
+TEST_F(StoreRoadTest, TheBooksRateSocialAndLinkButtonsAskTheGateOverTheBookAndHearItsAnswer) {
+    Publish(MIB / 4);
+    OpenStore();
+    ASSERT_EQ(Begin() ? Outcome() : "not started", "success");
+    Hub()->SwitchToPlayer(Book());
+    ASSERT_TRUE(RunUntil([] { return Hub()->player->Loaded() && !Hub()->loading; }, 60s));
+    // What the book's buttons ask of the store, each followed by a right answer or by the back key.
+    BookPlayer::PlayerStoreBinding& store = *Hub()->player->playerStoreBinding;
+    int answers = 0;
+    const Callback<> answered = Unowned([&answers] { ++answers; });
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        bool back;
+        int answers;
+    };
+    const std::vector<Case> cases = {
+        {"rate", [&] { store.Rate(answered); }, false, 1},
+        {"social, put away", [&] { store.OpenSocialPage("owls", answered); }, true, 1},
+        {"a link", [&] { store.OpenURL("https://example.com/owl"); }, false, 0},
+        {"a link, put away", [&] { store.OpenURL("https://example.com/owl"); }, true, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        answers = 0;
+        each.ask();
+        Run(0.6s);
+        SceneObject* key = FindObject("ParentsGate/Panel/Keypad/Key1");
+        ASSERT_TRUE(key && IsReachable(*key)) << "the gate shows over the book";
+        if (each.back) {
+            PressBack();
+            Run(0.6s);
+        } else {
+            AnswerTheGate();
+        }
+        EXPECT_FALSE(Shows("ParentsGate"));
+        EXPECT_EQ(answers, each.answers);
+        EXPECT_TRUE(Hub()->player->Loaded() && Hub()->currentBook) << "the book is still open";
+    }
+    EXPECT_THAT(device.openedUrls, Contains("https://example.com/owl"));
+    EXPECT_EQ(std::ranges::count(device.openedUrls, "https://example.com/owl"), 1);
 }
 
 TEST_F(StoreRoadTest, MemoryDoesNotGrowWithTheArchive) {

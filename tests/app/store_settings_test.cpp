@@ -1,11 +1,14 @@
 #include <filesystem>
+#include <functional>
 
+#include "engine/audio/audio_source.h"
 #include "engine/io/files.h"
 #include "engine/io/localization.h"
 #include "engine/ui/controls/slider.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
 #include "store/preferences.h"
+#include "store/screens/account/account_popup.h"
 #include "store/screens/settings/languages_popup.h"
 #include "store/screens/settings/settings_popup.h"
 #include "store_test.h"
@@ -13,6 +16,22 @@
 namespace {
 
 using testing::Contains;
+using testing::Not;
+
+/// How many sounds of the store's buttons, their click or the gate's key, are playing anywhere.
+int ButtonSoundsPlaying() {
+    const std::shared_ptr<AudioClip> click = AudioClip::Packaged("click"), key = AudioClip::Packaged("key");
+    int count = 0;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+        for (int i = 0; i < object.ComponentCount(); ++i) {
+            const auto* source = dynamic_cast<const AudioSource*>(&object.ComponentAt(i));
+            count += source && source->IsPlaying() && (source->Clip() == click || source->Clip() == key);
+        }
+        for (const SceneObject* child : object.Children()) visit(*child);
+    };
+    visit(Service<Scenes>().World());
+    return count;
+}
 
 class StoreSettingsTest : public StoreTest {
 protected:
@@ -65,6 +84,44 @@ TEST_F(StoreSettingsTest, ThePrivacyPageOpensAndRatingClosesThePage) {
     EXPECT_FALSE(Shows("SettingsPopup"));
     EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("Tap_settings_rate")));
     EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_privacy")));
+}
+
+TEST_F(StoreSettingsTest, EachButtonOfThePageAndOfItsGateSoundsOnce) {
+    Open("store");
+    TapAndSettle("Menu/Settings");
+    TapObject("ParentsGate/Panel/Keypad/Key" + std::string(1, Hub()->parentsGatePopup->answer[0] == '1' ? '2' : '1'));
+    EXPECT_EQ(ButtonSoundsPlaying(), 1) << "a key of the gate";
+    Run(0.6s);
+    TapObject("ParentsGate/Panel/Keypad/Erase");
+    EXPECT_EQ(ButtonSoundsPlaying(), 1) << "the gate's erase key";
+    Run(0.6s);
+    AnswerTheGate();
+    for (const char* button : {"account/Forms/SignIn", "account/Forms/SignUp", "Rate"}) {
+        SCOPED_TRACE(button);
+        if (!Shows("SettingsPopup")) ShowSettings();
+        Hub()->accountPopup->Hide(Callback<>());
+        Run(0.6s);
+        TapObject(std::string(PANEL) + button);
+        EXPECT_EQ(ButtonSoundsPlaying(), 1);
+        Run(0.6s);
+    }
+}
+
+TEST_F(StoreSettingsTest, TheCataloguesLinksOpenTheirPagesFromThePage) {
+    OpenSettings();
+    BookStore::Analytics::SetReportEnabled(true);
+    const std::string link = std::string(PANEL) + "links/Buttons/owls-club";
+    ASSERT_TRUE(Shows(link));
+    EXPECT_THAT(VisibleTexts(), Contains("Owls' club"));
+    TapAndSettle(link);
+    EXPECT_THAT(device.openedUrls, Contains("https://example.com/owls-club/en"));
+    EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_owls-club")));
+    EXPECT_FALSE(Shows("SettingsPopup"));
+
+    Hub()->preferences->SetLanguage("ru");
+    ShowSettings();
+    EXPECT_THAT(VisibleTexts(), Contains("Клуб сов"));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Owls' club")));
 }
 
 TEST_F(StoreSettingsTest, ChangingTheStorageMovesTheBooksAndAFailedMoveTakesTheChoiceBack) {

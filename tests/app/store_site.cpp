@@ -44,6 +44,14 @@ BookBuilder::StoreSite Site() {
                                                    .available = i != 2});
         }
     }
+    for (const std::string language : LANGUAGES) {
+        site.Add(BookBuilder::ListedLink{.id = "owls-club",
+                                         .title = language == "ru" ? "Клуб сов" : "Owls' club",
+                                         .url = "https://example.com/owls-club/" + language,
+                                         .language = language});
+    }
+    // Other applications are offered to English readers only.
+    site.Add(BookBuilder::ListedPromo{.id = "owls", .url = "https://example.com/owls", .languages = {"en"}});
     return site;
 }
 

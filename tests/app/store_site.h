@@ -5,8 +5,8 @@
 #include "foundation/values/table.h"
 
 /// What a content server holds for a small store in English and Russian: a catalogue of eight books and four
-/// collections (one not yet available, one hidden), with covers, screenshots, banners and book archives, in every
-/// picture size.
+/// collections (one not yet available, one hidden), a link to a page of its own in each language, a banner for another
+/// application in English, with covers, screenshots, banners and book archives, in every picture size.
 namespace StoreSite {
 
 inline constexpr int BOOKS = 8;

@@ -111,6 +111,11 @@ StoreSite& StoreSite::Add(ListedPromo promo) {
     return *this;
 }
 
+StoreSite& StoreSite::Add(ListedLink link) {
+    links.push_back(std::move(link));
+    return *this;
+}
+
 const std::vector<std::string>& StoreSite::Suffixes() {
     static const std::vector<std::string> SUFFIXES = {"", "@2x", "@3x"};
     return SUFFIXES;
@@ -142,10 +147,17 @@ Table StoreSite::Catalogue() const {
         for (const ListedCollection& collection : collections) {
             if (collection.language == language) collectionTables.Add(CollectionTable(collection));
         }
+        List linkTables;
+        for (const ListedLink& link : links) {
+            if (link.language == language) {
+                linkTables.Add(Table{{"id", link.id}, {"title", link.title}, {"url", link.url}});
+            }
+        }
         tables.Set(language, Table{{"books", bookTables},
                                    {"mainbooks", main},
                                    {"collections", collectionTables},
-                                   {"cross-promo", PromoIds(promos, language)}});
+                                   {"cross-promo", PromoIds(promos, language)},
+                                   {"tasks", linkTables}});
     }
     List promoTables, resources;
     for (const ListedPromo& promo : promos) {

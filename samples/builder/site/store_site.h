@@ -52,6 +52,11 @@ struct ListedPromo {
     SiteArt::Drawing picture;
 };
 
+/// A page of the store's own outside it, which the parents' page of the language links to.
+struct ListedLink {
+    std::string id, title, url, language;
+};
+
 /// What a content server holds for one store: the catalogue "data.bor", and the covers, screenshots, banners and
 /// pictures that the store asks for, under every name and at the size that a device of each class asks for. The book
 /// archives are written book by book.
@@ -64,6 +69,7 @@ public:
     StoreSite& Add(ListedBook book);
     StoreSite& Add(ListedCollection collection);
     StoreSite& Add(ListedPromo promo);
+    StoreSite& Add(ListedLink link);
 
     const std::vector<ListedBook>& Books() const { return books; }
     const ListedBook& Listed(int id) const;
@@ -92,6 +98,7 @@ private:
     std::vector<ListedBook> books;
     std::vector<ListedCollection> collections;
     std::vector<ListedPromo> promos;
+    std::vector<ListedLink> links;
 };
 
 }  // namespace BookBuilder

@@ -134,6 +134,8 @@ StoreSite Site() {
     }
     AddCollections(site, "en");
     AddCollections(site, "ru");
+    site.Add(ListedLink{.id = "web", .title = "Our website", .url = WEB_PAGE, .language = "en"});
+    site.Add(ListedLink{.id = "web", .title = "Наш сайт", .url = WEB_PAGE, .language = "ru"});
     site.Add(ListedPromo{.id = "picturebook-web",
                          .url = WEB_PAGE,
                          .languages = {"en", "ru"},

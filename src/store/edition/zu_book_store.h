@@ -20,7 +20,6 @@ public:
     /// The edition's social pages.
     std::vector<ZuTaskData> zuTasks;
     Ref<::BookStore::ZuGiftPopup> zuGiftPopup;
-    Event<> onDataLoad;
 
     /// From the application's own files when `isLocal`.
     void SwitchToPlayer(const ::BookStore::Structure::BookPtr& book, bool isLocal);

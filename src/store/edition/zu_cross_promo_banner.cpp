@@ -13,21 +13,6 @@ std::vector<BookStore::Structure::CrossPromoPtr> ZuCrossPromoBanner::GetCrossPro
     return CrossPromoBanner::GetCrossPromoData();
 }
 
-void ZuCrossPromoBanner::OnEnable() {
-    if (!isDataLoaded) {
-        if (bookStore && bookStore->data) {
-            isDataLoaded = true;
-        } else if (ZuBookStore* hub = zuBookStore()) {
-            hub->onDataLoad.RemoveOwnedBy(this);
-            hub->onDataLoad.Add(Bind(this, [this] {
-                isDataLoaded = true;
-                if (Object().ActiveInHierarchy()) ResetData();
-            }));
-        }
-    }
-    CrossPromoBanner::OnEnable();
-}
-
 void ZuCrossPromoBanner::OnStoreClick() {
     BookStore::Analytics::ReportEvent("tap_more_books_bot");
     ZuBookStore* hub = zuBookStore();

@@ -4,15 +4,11 @@
 
 class ZuBookStore;
 
-/// The cross-promotion banner of the edition: it picks its record once a catalogue is in, and its second button
-/// opens the edition's banner popup.
+/// The cross-promotion banner of the edition: its second button opens the edition's banner popup.
 class ZuCrossPromoBanner final : public CrossPromoBanner {
 public:
     std::vector<BookStore::Structure::CrossPromoPtr> GetCrossPromoData() const override;
     void OnStoreClick() override;
-
-protected:
-    void OnEnable() override;
 
 private:
     ZuBookStore* zuBookStore() const;

@@ -86,6 +86,7 @@ BookStore::AlertQuestionPopup& QuestionPopup(SceneObject& canvas, BookStore::Boo
 
 BookStore::AlertQuestionPopup& RatePopup(SceneObject& canvas, BookStore::BookStore& hub) {
     auto& popup = Question(canvas, hub, "RatePopup");
+    popup.checkRatingAfterClose = false;
     SceneObject& panel = *popup.content;
     // Five stars fit the panel's width only closer together than other buttons.
     SceneObject& row = ButtonRow(panel, STAR_SPACING);

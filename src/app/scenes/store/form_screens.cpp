@@ -23,6 +23,8 @@ constexpr float FIELD_HEIGHT = 150, MESSAGE_HEIGHT = 280;
 BookStore::AlertFeedbackPopup& FeedbackPopup(SceneObject& canvas, BookStore::BookStore& hub) {
     auto& popup = MakePopup<BookStore::AlertFeedbackPopup>(canvas, "FeedbackPopup", FORM_SIZE);
     popup.bookStore = hub;
+    // It follows the stars, whose answer has just been given.
+    popup.checkRatingAfterClose = false;
     SceneObject& panel = *popup.content;
     popup.title = PanelTitle(panel);
     SceneObject& descriptionArea = Ui::AddRect(panel, "Description").Stretch({150, 150, 200, 0}).Object();

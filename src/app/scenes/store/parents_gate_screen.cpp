@@ -26,14 +26,16 @@ void Keypad(SceneObject& panel, BookStore::ParentsGatePopup& gate) {
     grid.SetConstraintCount(KEYS_PER_ROW);
     grid.SetChildAlignment(TextAnchor::MiddleCenter);
     const Color keyColors[] = {Theme::BLUE, Theme::GREEN, Theme::ORANGE, Theme::PURPLE, Theme::RED};
+    // The gate sounds its own key.
     for (int digit = 0; digit < 10; ++digit) {
-        SceneObject& key = RoundButton(pad, "Key" + std::to_string(digit), keyColors[digit % 5], "",
-                                       Bind(&gate, [&gate, digit] { gate.PressedNumber(digit); }))
+        SceneObject& key = WithoutClick(RoundButton(pad, "Key" + std::to_string(digit), keyColors[digit % 5], "",
+                                                    Bind(&gate, [&gate, digit] { gate.PressedNumber(digit); })))
                                .Object();
         Label(Ui::AddRect(key).Stretch({0, 0, 0, 16}).Object(), std::to_string(digit), Theme::TITLE_SIZE, Theme::WHITE,
               TextAnchor::MiddleCenter);
     }
-    RoundButton(pad, "Erase", Theme::GREY, "ui/icons/erase", Bind(&gate, &BookStore::ParentsGatePopup::Clear));
+    WithoutClick(
+        RoundButton(pad, "Erase", Theme::GREY, "ui/icons/erase", Bind(&gate, &BookStore::ParentsGatePopup::Clear)));
 }
 
 }  // namespace

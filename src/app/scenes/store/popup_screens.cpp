@@ -12,7 +12,7 @@
 
 namespace StoreScreens {
 
-void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
+void Popups(SceneObject& canvas, SceneObject& gateLayer, BookStore::BookStore& hub, bool edition) {
     hub.buyBookPopup = edition ? EditionDetailPopup(canvas, hub) : DetailPopup(canvas, hub);
     hub.deleteBookPopup = DeletePopup(canvas, hub);
     hub.freeBookPopup = GiftPopup(canvas, hub);
@@ -23,7 +23,7 @@ void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition) {
     hub.accountPopup = AccountPopup(canvas, hub);
     SettingsPopups(canvas, hub, edition);
     // The gate and the messages stand over the popups that call them.
-    hub.parentsGatePopup = ParentsGate(canvas, hub);
+    hub.parentsGatePopup = ParentsGate(gateLayer, hub);
     hub.settingsPopup->parentsGatePopup = hub.parentsGatePopup;
     hub.alertPopup = AlertPopup(canvas, hub);
 }

@@ -60,7 +60,7 @@ void Menus(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 /// The parents' page, the edition's when `edition`, and the chooser of the language.
 void SettingsPopups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
 
-/// Puts every popup on the hub.
-void Popups(SceneObject& canvas, BookStore::BookStore& hub, bool edition);
+/// Puts every popup on the hub; the parental gate goes on `gateLayer`, as a book asks for it too.
+void Popups(SceneObject& canvas, SceneObject& gateLayer, BookStore::BookStore& hub, bool edition);
 
 }  // namespace StoreScreens

@@ -1,9 +1,11 @@
 // The parents' page and the chooser of the store's language.
 
 #include "app/configuration.h"
+#include "app/scenes/store/link_buttons.h"
 #include "app/scenes/store/screens.h"
 #include "app/scenes/store/widgets.h"
 #include "engine/io/localization.h"
+#include "engine/ui/layout/linear_layout_group.h"
 #include "store/edition/zu_settings_popup.h"
 #include "store/preferences.h"
 #include "store/screens/overlays/progress_bar.h"
@@ -15,7 +17,8 @@ using namespace StoreUi;
 namespace StoreScreens {
 namespace {
 
-constexpr Vec2 SETTINGS_SIZE{1800, 1480}, LANGUAGES_SIZE{1200, 1000};
+/// The plain store's page has rows more, for the account and the links.
+constexpr Vec2 SETTINGS_SIZE{1800, 1650}, EDITION_SETTINGS_SIZE{1800, 1480}, LANGUAGES_SIZE{1200, 1000};
 constexpr float ROW_HEIGHT = 170, FIRST_ROW = 230, LABEL_X = 140, CONTROL_X = 760, SLIDER_WIDTH = 820;
 constexpr Vec2 SWITCH_SIZE{240, 120}, KNOB_SIZE{110, 110}, LINK_SIZE{500, Theme::BUTTON_HEIGHT};
 constexpr float STORAGE_HEIGHT = 260, BANNER_HEIGHT = 260;
@@ -69,7 +72,8 @@ SliderSwitch& Switch(SceneObject& row, Callback<bool> onChange) {
 /// A button of the account row, `slot` buttons from the controls' left edge.
 Ui::Button& AccountButton(SceneObject& view, int slot, std::string name, Color color, std::string term,
                           Callback<> onClick) {
-    Ui::Button& button = PillButton(view, std::move(name), color, std::move(term), std::move(onClick));
+    // The page's handlers play its click.
+    Ui::Button& button = WithoutClick(PillButton(view, std::move(name), color, std::move(term), std::move(onClick)));
     const float x = CONTROL_X + slot * (ACCOUNT_BUTTON_SIZE.x + ACCOUNT_GAP);
     button.GetRectTransform().Place({0, 0.5f}, {x, 0}, ACCOUNT_BUTTON_SIZE);
     return button;
@@ -96,6 +100,20 @@ void Account(SceneObject& panel, BookStore::SettingsPopup& popup, int index) {
     AccountButton(signedIn, 1, "SignOut", Theme::GREY, "sign_out",
                   Bind(&popup, &BookStore::SettingsPopup::ShowSignOutView));
     popup.signInCompleteView = signedIn;
+}
+
+/// The pages of the store's own that the catalogue links to.
+void Links(SceneObject& panel, BookStore::SettingsPopup& popup, int index) {
+    SceneObject& row = Row(panel, index, "links");
+    auto& links = row.AddComponent<LinkButtons>();
+    links.popup = popup;
+    links.label = row.GetComponentInChildren<TermLabel>(true)->Object();
+    SceneObject& buttons = Ui::AddRect(row, "Buttons").Stretch({CONTROL_X, 100, 15, 15}).Object();
+    auto& layout = buttons.AddComponent<Ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(ACCOUNT_GAP);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildAlignment(TextAnchor::MiddleLeft);
+    links.buttons = buttons;
 }
 
 /// Where the books are kept, with the progress of a move in place of the switch while one runs.
@@ -134,10 +152,10 @@ void Storage(SceneObject& panel, BookStore::SettingsPopup& popup, int index) {
 }
 
 /// The rating, the privacy page and the language, along the bottom.
-Ref<Ui::Text> Links(SceneObject& panel, BookStore::SettingsPopup& popup, BookStore::BookStore& hub) {
+Ref<Ui::Text> BottomButtons(SceneObject& panel, BookStore::SettingsPopup& popup, BookStore::BookStore& hub) {
     Ref<Ui::Text> rateText;
-    Ui::Button& rate =
-        PillButton(panel, "Rate", Theme::YELLOW, "rate_us", Bind(&popup, &BookStore::SettingsPopup::RateUs), &rateText);
+    Ui::Button& rate = WithoutClick(PillButton(panel, "Rate", Theme::YELLOW, "rate_us",
+                                               Bind(&popup, &BookStore::SettingsPopup::RateUs), &rateText));
     rate.GetRectTransform().Place({0.5f, 0}, {-560, 90}, LINK_SIZE);
     // White letters all but vanish on the yellow of the rating stars.
     rateText->SetColor(Theme::INK);
@@ -158,7 +176,7 @@ Ref<Ui::Text> Links(SceneObject& panel, BookStore::SettingsPopup& popup, BookSto
 
 template <class Popup>
 Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool ordinary, Ref<Ui::Text>& languageName) {
-    auto& popup = MakePopup<Popup>(canvas, "SettingsPopup", SETTINGS_SIZE);
+    auto& popup = MakePopup<Popup>(canvas, "SettingsPopup", ordinary ? SETTINGS_SIZE : EDITION_SETTINGS_SIZE);
     popup.bookStore = hub;
     popup.clickSound = AudioClip::Packaged("click");
     SceneObject& panel = *popup.content;
@@ -171,9 +189,10 @@ Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool ordinary, R
         Switch(Row(panel, 2, "webp_images"), Bind(&popup, &BookStore::SettingsPopup::WebPToggleValueChange));
     if (ordinary) {
         Account(panel, popup, 3);
-        Storage(panel, popup, 4);
+        Links(panel, popup, 4);
+        Storage(panel, popup, 5);
     }
-    languageName = Links(panel, popup, hub);
+    languageName = BottomButtons(panel, popup, hub);
     CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));
     return popup;
 }

@@ -116,8 +116,6 @@ void CrossPromo(SceneObject& column, BookStore::BookStore& hub) {
     picture.Object().SetActive(false);
     banner.image = picture;
     banner.defaultBanner = Picture(object, "ui/cross_promo", Colors::WHITE, "Default").Object();
-    // The catalogue's banners arrive with the catalogue.
-    banner.isDataLoaded = true;
 }
 
 /// The edition's banner for other applications, at the end of the row of collections, with a button for the

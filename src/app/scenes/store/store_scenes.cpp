@@ -22,8 +22,8 @@
 namespace StoreScenes {
 namespace {
 
-/// Above the book's HUDs.
-constexpr int OVERLAY_ORDER = 1000;
+/// Above the book's HUDs: the parental gate, which the store and the book ask, and the loading screens over it.
+constexpr int GATE_ORDER = 900, OVERLAY_ORDER = 1000;
 
 /// The managers, each on an object of its own, which wake before the hub.
 template <class Manager>
@@ -68,7 +68,10 @@ Hub& BuildCommon(SceneObject& root, bool edition) {
     // In the plain store the collections wait beside the shelf, for its banner to slide them in.
     StoreScreens::CollectionShelf(canvas, hub);
     StoreScreens::Menus(canvas, hub, edition);
-    StoreScreens::Popups(canvas, hub, edition);
+    // The store's canvas is hidden while a book is open, and the book's buttons wait for the gate's answer.
+    SceneObject& gateLayer = root.AddChild("GateCanvas");
+    gateLayer.AddComponent<Ui::Canvas>().SetSortingOrder(GATE_ORDER);
+    StoreScreens::Popups(canvas, gateLayer, hub, edition);
     hub.animationScreen = StoreScreens::Splash(canvas);
     hub.player = BuildPlayer(root);
     // The loading screens cover the switch between the store and a book, so they stand over both.

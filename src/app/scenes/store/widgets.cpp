@@ -143,6 +143,11 @@ void AddClick(Ui::Button& button) {
     button.Object().AddComponent<BookStore::Misc::ButtonSound>().audioClip = AudioClip::Packaged("click");
 }
 
+Ui::Button& WithoutClick(Ui::Button& button) {
+    if (auto* click = button.Object().GetComponent<BookStore::Misc::ButtonSound>()) click->Destroy();
+    return button;
+}
+
 SceneObject& PopupFrame(BookStore::BasePopup& popup, Vec2 panelSize, Color panelColor) {
     SceneObject& object = popup.Object();
     Ui::RectOf(object).Stretch();

@@ -70,6 +70,8 @@ Ui::InputField& TextField(SceneObject& column, std::string name, float height, s
 
 /// Plays the click of the store's buttons.
 void AddClick(Ui::Button& button);
+/// Takes the click off a button whose handler makes a sound of its own, so that a press sounds once.
+Ui::Button& WithoutClick(Ui::Button& button);
 
 /// The frame of a popup over the whole screen: a dark backdrop that takes every tap, and a panel of that size in
 /// the middle, wired to `popup`. Returns the panel.

@@ -41,7 +41,7 @@ void BasePopup::Show() {
 
 void BasePopup::Hide() {
     Hide(Bind(this, [this] {
-        if (bookStore) bookStore->CheckRateStatus();
+        if (bookStore && checkRatingAfterClose) bookStore->CheckRateStatus();
     }));
 }
 

@@ -27,6 +27,9 @@ public:
     Ref<ParentsGatePopup> parentsGatePopup;
     std::shared_ptr<AudioClip> popupSound;
     Vec3 hidePosition{0, -2048, 0}, showPosition;
+    /// Whether closing through `Hide()` lets the store check for a rating. The rating prompt's own popups clear it, as
+    /// the check would put the question that was just put away straight back.
+    bool checkRatingAfterClose = true;
 
     /// Runs once after the popup has closed.
     Callback<> onClose;
@@ -36,7 +39,7 @@ public:
 
     /// Through the parental gate, when the popup has one.
     virtual void Show();
-    /// Closes, and then lets the store check whether to ask for a rating.
+    /// Closes, and then lets the store check whether to ask for a rating, unless `checkRatingAfterClose` is clear.
     virtual void Hide();
     /// Opens, turning back from wherever a closing has got to.
     virtual void Show(Callback<> onComplete);

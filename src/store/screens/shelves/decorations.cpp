@@ -71,6 +71,7 @@ void CrossPromoBanner::OnBannerClick() {
 }
 
 void CrossPromoBanner::OnEnable() {
+    if (!isDataLoaded) WaitForCatalogue();
     if (isDataLoaded) ResetData();
     if (const Ref<Preferences> preferences = Preferences::Instance()) {
         preferences->onLanguageChange.Add(Bind(this, &CrossPromoBanner::ResetData));
@@ -81,6 +82,20 @@ void CrossPromoBanner::OnDisable() {
     if (const Ref<Preferences> preferences = Preferences::Instance()) preferences->onLanguageChange.RemoveOwnedBy(this);
     promoData = nullptr;
     ShowDefault();
+}
+
+void CrossPromoBanner::WaitForCatalogue() {
+    if (!bookStore) return;
+    if (bookStore->data) {
+        isDataLoaded = true;
+        return;
+    }
+    // Enabled with the store, before any catalogue: the banners come with the first.
+    bookStore->onDataLoad.RemoveOwnedBy(this);
+    bookStore->onDataLoad.Add(Bind(this, [this] {
+        isDataLoaded = true;
+        if (Object().ActiveInHierarchy()) ResetData();
+    }));
 }
 
 void CrossPromoBanner::ShowDefault() {

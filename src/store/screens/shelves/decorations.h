@@ -64,6 +64,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void WaitForCatalogue();
     void ShowDefault();
     void PictureArrived(TexturePtr picture);
 };
