@@ -1,5 +1,9 @@
 #include "engine/io/files.h"
 #include "foundation/codecs/bor.h"
+#include "store/content/assets_manager.h"
+#include "store/edition/zu_books.h"
+#include "store/preferences.h"
+#include "store/screens/detail/buy_book_popup.h"
 #include "store_test.h"
 
 namespace {
@@ -14,12 +18,12 @@ protected:
 
     void Publish(const Table& catalogue) const { Files::Write(Store() + "/data.bor", BOR::Encode(catalogue)); }
 
-    void StartAgain() {
+    void StartAgain(const std::string& scene = "store") {
         Restart({1024, 768});
         Service<Configuration>().contentUrl = server.Url();
         Service<Configuration>().storeId = "test";
         RegisterScenes(Service<Scenes>());
-        Open("store");
+        Open(scene);
     }
 
     static std::string FirstTitle() { return Hub()->data->GetBookWithID(std::to_string(StoreSite::FIRST_ID))->title; }
@@ -44,6 +48,26 @@ TEST_F(StoreCatalogueTest, AnOlderCatalogueWhosePicturesComeLastDoesNotReplaceTh
     ASSERT_TRUE(RunUntil([&] { return Files::IsFile(CachedPicture()); }, 60s));
     Run(0.5s);
     EXPECT_EQ(FirstTitle(), "Fresh") << "the server's copy stays installed";
+}
+
+TEST_F(StoreCatalogueTest, TheEditionsCollectionsHoldTheBooksOfTheCatalogueInstalledLast) {
+    constexpr const char* EDITION = "BookStore_XJ_ZU";
+    Open(EDITION);
+    // The server's next copy has a new version of the first collection's first book.
+    Table fresh = StoreSite::Catalogue();
+    fresh.Get<Table>("languages").Get<Table>("en").Get<List>("books")[0].As<Table>().Set("version", 2);
+    Publish(fresh);
+    StartAgain(EDITION);
+    const auto book = Hub()->data->GetBookWithID(std::to_string(StoreSite::FIRST_ID));
+    ASSERT_EQ(book->version, 2);
+    const auto& collection = *Hub()->zuBooks->zuCollections.at(0)->collectionData;
+    ASSERT_EQ(collection.books.at(0)->id, StoreSite::FIRST_ID);
+    EXPECT_EQ(collection.books[0]->version, 2);
+
+    Hub()->preferences->prefs.Set("signup_to_save_books_offered", true);
+    Hub()->buyBookPopup->SilentDownloadWithBooksData({collection.books[0]});
+    EXPECT_TRUE(RunUntil([&] { return Hub()->assetsManager->IsBookDownloaded(*book); }, 60s))
+        << "the book is there in the version that the catalogue lists";
 }
 
 }  // namespace
