@@ -102,6 +102,7 @@ void BookStore::OnCatalogue(const Structure::DataPtr& catalogue, bool fresh) {
         if (alertPopup) alertPopup->Show("warning", "first_launch_internet", "ok", Bind(this, [this] { LoadData(); }));
         return;
     }
+    newestCatalogue = catalogue;
     StartTask(LoadNeededResources(catalogue));
     if (fresh && preferences) preferences->SetAppVersionOnPlistUpdated(Service<Platform>().AppVersion());
 }
@@ -116,6 +117,8 @@ Task BookStore::LoadNeededResources(Structure::DataPtr catalogue) {
     }
     assetsManager->MigrateBooks(*catalogue);
     co_await Until([pending] { return *pending <= 0; });
+    // A copy reported later may have got its pictures first, and an older one must not set it back.
+    if (catalogue != newestCatalogue) co_return;
     data = catalogue;
     auto moved = std::make_shared<bool>(false);
     const auto finished = Unowned([moved] { *moved = true; });

@@ -141,6 +141,9 @@ protected:
     void BindPlayer();
 
 private:
+    /// The last catalogue reported, which alone may be installed once its pictures are in.
+    Structure::DataPtr newestCatalogue;
+
     void OnPause(bool paused);
     void OnUseExternalStorageChange(bool value);
     void ShowMoveProgress(float progress);

@@ -18,11 +18,20 @@ namespace {
 using namespace BookPlayer;
 namespace B = BookBuilder;
 
-constexpr int PAGE = 100, OPEN = 110, HEARD = 111, JIGSAW = 200;
+constexpr int PAGE = 100, OPEN = 110, HEARD = 111, OPEN_WIDE = 112, JIGSAW = 200, WIDE = 300;
 constexpr Color32 MEADOW{110, 180, 90, 255}, SKY{150, 205, 240, 255}, PAPER{250, 240, 220, 255};
 
 B::Node CameraNode(int id, Color32 background) {
     return B::Node("Camera", id).At({0, 0, -10}).Component("camera", B::Camera(background));
+}
+
+B::Scene Puzzle(int id, const std::string& cut) {
+    return B::Scene("Puzzle " + cut, "popup", id)
+        .Set("popup", "jigsaw")
+        .Set("jigsaw_type", cut)
+        .Set("jigsaw_atlas_count", 1)
+        .Set("image", "meadow")
+        .Add(CameraNode(id + 1, PAPER));
 }
 
 /// A page whose popup action, once complete, starts another action of the page.
@@ -31,15 +40,13 @@ B::Book MeadowBook() {
     book.Add(B::Scene("Meadow", "scene2d", PAGE)
                  .Add(CameraNode(PAGE + 1, SKY))
                  .Add(B::Action("Popup", OPEN).Set("scene", JIGSAW).On("Complete", HEARD))
-                 .Add(B::Action("CustomComplete", HEARD)));
-    book.Add(B::Scene("Puzzle", "popup", JIGSAW)
-                 .Set("popup", "jigsaw")
-                 .Set("jigsaw_type", "meadow")
-                 .Set("jigsaw_atlas_count", 1)
-                 .Set("image", "meadow")
-                 .Add(CameraNode(JIGSAW + 1, PAPER)));
+                 .Add(B::Action("CustomComplete", HEARD))
+                 .Add(B::Action("Popup", OPEN_WIDE).Set("scene", WIDE)));
+    book.Add(Puzzle(JIGSAW, "meadow"));
+    book.Add(Puzzle(WIDE, "wide"));
     book.AddPicture("meadow", B::Picture(256, 192, SKY).Rectangle({0, 0}, {256, 80}, MEADOW));
     book.AddJigsaw("meadow", B::CutJigsaw(3, 2));
+    book.AddJigsaw("wide", B::CutJigsaw(4, 3));
     return book;
 }
 
@@ -126,6 +133,24 @@ TEST_F(JigsawPopupTest, WinningThePuzzleClosesThePopupAndCarriesOnThroughThePage
     EXPECT_EQ(completions, 1) << "the popup action completed";
     EXPECT_TRUE(heard.isActive) << "the page's graph went on from it";
     EXPECT_FALSE(board.Object().ActiveInHierarchy());
+}
+
+TEST_F(JigsawPopupTest, APuzzleShownOverAnotherGetsAPanelForItsOwnPieces) {
+    Open();
+    Action(OPEN).Start();
+    Settle();
+    Run(1s);
+    Popups::Jigsaw::Jigsaw& board = Board();
+    const float narrow = board.panelScrollRect->GetRectTransform().Size().x;
+    ASSERT_LT(narrow, Popups::Jigsaw::Jigsaw::PANEL_WIDTH) << "six pieces leave the panel room to spare";
+
+    Action(OPEN_WIDE).Start();
+    Settle();
+    Run(1s);
+    ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(WIDE));
+    EXPECT_EQ(board.pieces.size(), 12u);
+    EXPECT_EQ(board.panelScrollRect->GetRectTransform().Size().x, Popups::Jigsaw::Jigsaw::PANEL_WIDTH)
+        << "twelve pieces fill the whole panel";
 }
 
 }  // namespace

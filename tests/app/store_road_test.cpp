@@ -15,6 +15,7 @@
 #include "store/content/assets_manager.h"
 #include "store/edition/zu_books.h"
 #include "store/preferences.h"
+#include "store/screens/overlays/loading_screen.h"
 #include "store_test.h"
 
 // The road of a real book through the edition's store: from the server, through cuts, cancels and ends of the
@@ -303,6 +304,28 @@ TEST_F(StoreRoadTest, MemoryDoesNotGrowWithTheArchive) {
     OpenStore();
     const size_t small = peakOf(3 * MIB), large = peakOf(12 * MIB);
     EXPECT_LT(large, small + MIB) << "a chunk at a time, never the whole archive";
+}
+
+TEST_F(StoreRoadTest, ABookOpenedAgainWhileTheLoadingScreenFadesOutLoadsUnderIt) {
+    Publish(MIB / 4);
+    OpenStore();
+    ASSERT_EQ(Begin() ? Outcome() : "not started", "success");
+    Hub()->SwitchToPlayer(Book());
+    ASSERT_TRUE(RunUntil([] { return Hub()->player->Loaded() && !Hub()->loading; }, 60s));
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return !Hub()->loading; }, 60s));
+    ASSERT_TRUE(Shows("LoadingScreen")) << "it is still fading out";
+
+    Hub()->SwitchToPlayer(Book());
+    float lowest = 1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const BookStore::Misc::LoadingScreen& screen = *Hub()->loadingScreen;
+            lowest = std::min(lowest, screen.Object().ActiveInHierarchy() ? screen.canvasGroup->Alpha() : 0);
+            return Hub()->player->Loaded() && !Hub()->loading;
+        },
+        60s));
+    EXPECT_GT(lowest, 0.5f) << "the shelf showed while the book loaded";
 }
 
 }  // namespace

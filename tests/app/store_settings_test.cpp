@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/io/localization.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
 #include "store/preferences.h"
@@ -181,6 +182,25 @@ TEST_F(StoreSettingsTest, TheEditionsPageHasNoStorageAndShowsItsBannerInTheStore
     EXPECT_FALSE(Shows(std::string(PANEL) + "Storage"));
     EXPECT_TRUE(Shows(std::string(PANEL) + "Banner"));
     EXPECT_THAT(VisibleTexts(), Contains(Translate("music")));
+}
+
+TEST_F(StoreSettingsTest, TheEditionsBannerFollowsTheLastLanguageChosenWhateverArrivesLast) {
+    OpenSettings("BookStore_XJ_ZU");
+    Ui::RawImage& banner = *FindObject(std::string(PANEL) + "Banner")->GetComponent<Ui::RawImage>();
+    ASSERT_TRUE(RunUntil([&] { return banner.GetTexture() != nullptr; }));
+    // The Russian banner comes slowly from the server, the English one at once from the cache.
+    server.SetFaults([](const SampleServer::SeenRequest& seen) {
+        return seen.path.find("settings_banner_ru") != std::string::npos ? SampleServer::Fault{.bytesPerSecond = 4000}
+                                                                         : SampleServer::Fault{};
+    });
+    Hub()->preferences->SetLanguage("ru");
+    Hub()->preferences->SetLanguage("en");
+    ASSERT_TRUE(RunUntil([&] { return banner.GetTexture() != nullptr; }));
+    const TexturePtr english = banner.GetTexture();
+    const std::string russian = device.folders.temporaryCache + "/cache/zuzu-resources/settings_banner_ru.png";
+    ASSERT_TRUE(RunUntil([&] { return Files::IsFile(russian); }, 120s));
+    Run(0.5s);
+    EXPECT_EQ(banner.GetTexture(), english) << "the banner of the language left behind came last, and is not shown";
 }
 
 TEST_F(StoreSettingsTest, WithoutACollectionLinkTheEditionsBannerButtonOnlyCloses) {

@@ -83,11 +83,11 @@ TEST_F(CatalogueTest, TheEditionReadsLinksAndShippedBooks) {
     EXPECT_EQ(forest->id, "forest");
     EXPECT_TRUE(ZuBookData::IsLocal(*forest->books[2]));
 
-    // A newer copy in the same run: the books are its records, the collections keep the records read first.
+    // A newer copy in the same run: its collections hold its own records.
     const auto next = ZuData::ZuParse(FromJson(R"({"languages": {"en": {"books": [{"id": 12, "version": 2}],
         "collections": [{"id": "forest", "visible": true, "books": [12]}]}}})"));
     EXPECT_EQ(next->GetBookWithID("12")->version, 2);
-    EXPECT_EQ(next->GetCollectionWithID("forest")->books[0], forest->books[2]);
+    EXPECT_EQ(next->GetCollectionWithID("forest")->books[0], next->GetBookWithID("12"));
     EXPECT_EQ(next->GetFirstOpenUrl(), "");
 }
 

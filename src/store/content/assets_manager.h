@@ -57,7 +57,8 @@ public:
         Callback<const BookPtr&, Error> onFail;
         Callback<const BookPtr&> onCancel;
     };
-    /// Gives the action that cancels the download. While another runs it gives none, and only reports progress 0.
+    /// Gives the action that cancels the download. While another runs, or while the manager is put aside, it gives
+    /// none, and only reports progress 0. A download stopped with the manager ends as cancelled.
     Callback<> DownloadBook(BookPtr bookData, DownloadCallbacks callbacks);
     int DownloadsInProgress() const { return downloadsInProgress; }
     Event<> onDownloadsInProgressChange;

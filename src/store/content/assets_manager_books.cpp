@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "engine/io/files.h"
 #include "engine/io/url.h"
+#include "engine/scene/scene_object.h"
 #include "foundation/device/disk_utils.h"
 #include "store/catalogue/reading.h"
 #include "store/common.h"
@@ -45,6 +48,21 @@ HeadSize ReadSize(const Request& head) {
     }
     return {false, -1};
 }
+
+/// Runs `action` when it goes unless `Paid`: a task stopped with its object still owes its caller an outcome.
+class Owed {
+public:
+    explicit Owed(std::function<void()> action) : action(std::move(action)) {}
+    Owed(const Owed&) = delete;
+    Owed& operator=(const Owed&) = delete;
+    ~Owed() {
+        if (action) Guarded(action);
+    }
+    void Paid() { action = nullptr; }
+
+private:
+    std::function<void()> action;
+};
 
 }  // namespace
 
@@ -104,7 +122,8 @@ void AssetsManager::MigrateBooks(const Structure::Data& catalogue) {
 
 Callback<> AssetsManager::DownloadBook(BookPtr bookData, DownloadCallbacks callbacks) {
     callbacks.onProgress(bookData, 0);
-    if (downloadsInProgress >= SIMULTANEOUS_DOWNLOADS_COUNT) return nullptr;
+    // Put aside, the manager could run no task, and the caller asks again later as when the slot is taken.
+    if (downloadsInProgress >= SIMULTANEOUS_DOWNLOADS_COUNT || !Object().ActiveInHierarchy()) return nullptr;
     SetDownloadsInProgress(downloadsInProgress + 1);
     const auto download = std::make_shared<BookDownload>(
         GetBookDownloadUrl(*bookData), BookFiles{GetBookPath(*bookData)}, Preferences::IsWebpSupport(),
@@ -115,6 +134,10 @@ Callback<> AssetsManager::DownloadBook(BookPtr bookData, DownloadCallbacks callb
 }
 
 Task AssetsManager::RunDownload(BookPtr book, std::shared_ptr<BookDownload> download, DownloadCallbacks callbacks) {
+    Owed stopped([this, book, onCancel = callbacks.onCancel] {
+        SetDownloadsInProgress(downloadsInProgress - 1);
+        onCancel(book);
+    });
     const std::string key = DownloadingKey(*book);
     const bool mayResume = Prefs::Get(key, 0) == book->version;
     // An archive of another version goes before the key changes, so that no crash leaves it looking like this one's.
@@ -132,6 +155,7 @@ Task AssetsManager::RunDownload(BookPtr book, std::shared_ptr<BookDownload> down
         book->SetDownloadedVersion(book->version);
         TrySave(Prefs::DefaultPrefs());
     }
+    stopped.Paid();
     SetDownloadsInProgress(downloadsInProgress - 1);
     if (download->Cancelled()) co_return callbacks.onCancel(book);
     const auto failure = download->Failure();

@@ -16,8 +16,10 @@ void ZuBanner::OnEnable() {
 }
 
 void ZuBanner::OnDisable() {
-    // The tasks end with the banner; its tweens are stopped where they are.
+    // The tasks end with the banner; its tweens are stopped where they are. The second picture would otherwise stay
+    // until the next one, 15 s after it is back.
     Tween::Stop({TWEEN_TAG});
+    ShowSecondPicture(false);
 }
 
 void ZuBanner::UpdateImages() {

@@ -40,8 +40,12 @@ ZuLanguage::ZuLanguage(Language plain, const Table& data, BooksById& known) : La
 }
 
 std::shared_ptr<const ZuData> ZuData::ZuParse(ByteView bytes) {
+    // Each copy's collections hold its own books: a record kept from an earlier copy would carry that copy's version,
+    // and a book fetched through it would be stored as a version the shelf no longer lists.
+    BooksById& known = Service<EditionBooks>().booksDictionary;
+    known.clear();
     const auto root = std::make_shared<ZuData>();
-    if (!Install(root, bytes, Service<EditionBooks>().booksDictionary)) return nullptr;
+    if (!Install(root, bytes, known)) return nullptr;
     ClearBooksDictionary();
     return root;
 }

@@ -27,7 +27,7 @@ struct ZuLanguage : BookStore::Structure::Language {
     ZuLanguage(Language plain, const Table& data, BookStore::Structure::BooksById& known);
 };
 
-/// The edition's reading of the catalogue. Collections keep the first record read for each book in this run.
+/// The edition's reading of the catalogue. A collection holds the first record of each of its books in the same copy.
 class ZuData final : public BookStore::Structure::Data {
 public:
     static std::shared_ptr<const ZuData> ZuParse(ByteView bytes);

@@ -28,19 +28,22 @@ void ZuSettingsPopup::ResetViews() {
 void ZuSettingsPopup::OnLanguageChange() {
     if (!zuBanner || languages.empty()) return;
     DestroyBannerTexture();
+    bannerFile.clear();
     const std::string language = BookStore::Preferences::Language();
     for (const Lang& each : languages) {
         if (each.language != language) continue;
         if (!bookStore || !bookStore->assetsManager) return;
-        const std::string file = bookStore->PicturePath("zuzu-resources", each.zuBannerPath, ".png");
-        bookStore->assetsManager->LoadTexture(file, BANNER_VERSION, Bind(this, &ZuSettingsPopup::BannerArrived));
+        bannerFile = bookStore->PicturePath("zuzu-resources", each.zuBannerPath, ".png");
+        bookStore->assetsManager->LoadTexture(
+            bannerFile, BANNER_VERSION,
+            Bind(this, [this, file = bannerFile](TexturePtr texture) { BannerArrived(file, std::move(texture)); }));
         return;
     }
 }
 
-void ZuSettingsPopup::BannerArrived(TexturePtr texture) {
-    // A banner that arrives after the page has closed is not shown.
-    if (!texture || !zuBanner || !zuBanner->Object().ActiveInHierarchy()) return;
+void ZuSettingsPopup::BannerArrived(const std::string& file, TexturePtr texture) {
+    // A banner that arrives after the page has closed, or after another language was chosen, is not shown.
+    if (!texture || file != bannerFile || !zuBanner || !zuBanner->Object().ActiveInHierarchy()) return;
     zuBanner->SetTexture(std::move(texture));
     zuBanner->SetColor(Colors::WHITE);
 }

@@ -27,5 +27,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void BannerArrived(TexturePtr texture);
+    void BannerArrived(const std::string& file, TexturePtr texture);
+
+    /// The banner asked for last; one asked for before it may still arrive after it.
+    std::string bannerFile;
 };

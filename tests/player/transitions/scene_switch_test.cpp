@@ -106,6 +106,16 @@ TEST_F(SwitchTest, WithoutAScreenFlipObjectAFlipTransitionStillChangesThePage) {
     EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
 }
 
+TEST_F(SwitchTest, AnInactiveScreenFlipObjectCountsAsNone) {
+    AddScreenFlip();
+    root.Find("ScreenFlip")->SetActive(false);
+    Open(ThreePages("screen_flip"));
+    player.NextPage();
+    Settle();
+    EXPECT_EQ(Current(), &SceneById(20));
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
+}
+
 struct CurlCase {
     const char* name;
     bool forward;

@@ -83,6 +83,19 @@ TEST_F(DownloadTest, CancellingAtAnyFrameEndsOnceAndLeavesNoHalfBook) {
     }
 }
 
+TEST_F(DownloadTest, AManagerPutAsideEndsItsDownloadAsCancelledAndStartsNoneUntilItIsBack) {
+    Begin();
+    Step(3);
+    manager->Object().SetActive(false);
+    EXPECT_EQ(outcome, "cancelled");
+    EXPECT_EQ(manager->DownloadsInProgress(), 0);
+    EXPECT_FALSE(Begin()) << "nothing can run meanwhile, and the caller asks again later";
+    EXPECT_EQ(manager->DownloadsInProgress(), 0);
+    manager->Object().SetActive(true);
+    EXPECT_EQ(Download(), "success");
+    ExpectTheWholeBook();
+}
+
 TEST_F(DownloadTest, ADamagedArchiveIsNotKept) {
     Files::Write(Partial(), Bytes(5000));
     Prefs::Set("downloading-version-12", 3);

@@ -45,6 +45,31 @@ TEST_F(OverlaysTest, ASecondShowOnlyCompletesAndOneHideHides) {
     EXPECT_TRUE(InputOn());
 }
 
+TEST_F(OverlaysTest, AShowDuringTheFadeOutComesBackAndAHideDuringTheFadeInStillLetsTheShowGoOn) {
+    LoadingScreen& screen = MakeLoadingScreen(true);
+    int shown = 0;
+    screen.Show();
+    Run(0.4s);
+    screen.Hide();
+    Run(0.1s);
+    screen.Show(Unowned([&] { ++shown; }));
+    EXPECT_EQ(shown, 0) << "not while it is fading out";
+    Run(0.4s);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(screen.canvasGroup->Alpha(), 1);
+    EXPECT_FALSE(InputOn());
+
+    screen.Hide();
+    Run(0.4s);
+    screen.Show(Unowned([&] { ++shown; }));
+    Run(0.1s);
+    screen.Hide();
+    EXPECT_EQ(shown, 2) << "the caller who waited for the show is not left waiting";
+    Run(0.4s);
+    EXPECT_FALSE(screen.Object().ActiveSelf());
+    EXPECT_TRUE(InputOn());
+}
+
 TEST_F(OverlaysTest, WithoutACanvasGroupAnOverlayComesAndGoesAtOnce) {
     LoadingScreen& screen = MakeLoadingScreen(false);
     screen.Show();

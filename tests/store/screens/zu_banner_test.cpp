@@ -74,6 +74,12 @@ TEST_F(ZuBannerTest, EveryFifteenSecondsTheSecondPictureShowsForFive) {
     EXPECT_FALSE(Second());
     Run(15s);
     EXPECT_TRUE(Second()) << "and again, 15 s after the first picture came back";
+
+    banner->Hide();
+    banner->Show();
+    EXPECT_FALSE(Second()) << "hidden during the second picture, it comes back with the first";
+    Run(10s);
+    EXPECT_FALSE(Second());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr float AROUND_MARGIN = 20;
 void Jigsaw::Create(const Table& settings, TexturePtr picture, const Table& data,
                     const std::vector<MaterialPtr>& materials, Callback<> complete) {
     Clear();
+    // A board built again while it shows gets no enable, and would keep the last puzzle's panel.
+    if (ActiveAndEnabled()) StartPanelSizing();
     if (panelHorizontalLayout) panelHorizontalLayout->animate = false;
     placeAround = settings.Get<bool>("place_around", false);
     ShowGuide(settings, std::move(picture));
@@ -152,6 +154,10 @@ void Jigsaw::CatchUpPanel() {
 }
 
 void Jigsaw::OnEnable() {
+    StartPanelSizing();
+}
+
+void Jigsaw::StartPanelSizing() {
     if (panelScrollRect && panelContent) {
         panelScrollRect->GetRectTransform().SetSize(Ui::HORIZONTAL, PANEL_WIDTH);
         panelContent->SetSizeDelta({0, PANEL_HEIGHT});

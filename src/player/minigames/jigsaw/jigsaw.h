@@ -82,6 +82,8 @@ private:
     void ShufflePieceObjects();
     void LayAround(float padding);
     void FitBoard(float padding);
+    /// The panel at its full width, narrowed to a short row once the pieces have been laid out.
+    void StartPanelSizing();
     void Clear();
 
     MaterialPtr guideMaterial;

@@ -10,8 +10,9 @@ namespace BookPlayer::SceneSwitchEffects {
 
 namespace {
 
+/// An inactive one is passed over: it could run no preparation, and the change would wait for it for ever.
 UI::ScreenFlip* FindScreenFlip() {
-    return Service<Scenes>().World().GetComponentInChildren<UI::ScreenFlip>(true);
+    return Service<Scenes>().World().GetComponentInChildren<UI::ScreenFlip>();
 }
 
 }  // namespace

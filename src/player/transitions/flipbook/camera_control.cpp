@@ -74,6 +74,9 @@ void CameraControl::OnStart() {
 }
 
 void CameraControl::OnDisable() {
+    // A move cut short leaves the camera between two views, so the view it was going to is not yet reached, and the
+    // next one asked for, even the same, goes there at once.
+    if (Tween::IsRunning(this)) cameraView = CameraView::None;
     Tween::Stop(this);
     cameraMoving = 0;
     PageCameraRig::OnDisable();

@@ -10,9 +10,12 @@ constexpr std::string_view OPACITY_TAG = "opacity";
 }  // namespace
 
 void Overlay::ShowOverlay(Callback<> onComplete) {
-    if (Shown()) return onComplete();
-    visibleCounter = 1;
-    input.Take();
+    // One that fades out still counts as shown, but the caller means to go on under it, so it comes back first.
+    if (Shown() && !fadingOut) return onComplete();
+    if (!Shown()) {
+        visibleCounter = 1;
+        input.Take();
+    }
     if (!canvasGroup) {
         Object().SetActive(true);
         return onComplete();
@@ -31,7 +34,11 @@ void Overlay::HideOverlay(float time, float delay, Callback<> onComplete) {
 }
 
 void Overlay::FadeTo(float alpha, float time, float delay, Callback<> onComplete) {
+    // The fade that this one takes over from still owes its caller the word that it is done.
+    const Callback<> overtaken = Take(fadeEnded);
     Tween::Stop(this, OPACITY_TAG);
+    fadingOut = alpha == 0;
+    fadeEnded = std::move(onComplete);
     Tween::Value(time, delay)
         .From(canvasGroup->Alpha())
         .To(alpha)
@@ -41,11 +48,13 @@ void Overlay::FadeTo(float alpha, float time, float delay, Callback<> onComplete
                        }))
         .Tags({OPACITY_TAG})
         .OnComplete(Bind(this,
-                         [this, alpha, onComplete = std::move(onComplete)] {
+                         [this, alpha] {
+                             fadingOut = false;
                              if (alpha == 0) Hidden();
-                             onComplete();
+                             Take(fadeEnded)();
                          }))
         .Start(this);
+    overtaken();
 }
 
 void Overlay::Hidden() {

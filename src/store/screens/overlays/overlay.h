@@ -19,7 +19,7 @@ public:
     bool Shown() const { return visibleCounter > 0; }
 
 protected:
-    /// A second show only runs `onComplete`, at once.
+    /// A second show only runs `onComplete`, at once, unless the overlay is fading out: then it fades back in first.
     void ShowOverlay(Callback<> onComplete);
     /// Nothing while hidden. `onComplete` runs at the end of a fade only.
     void HideOverlay(float time, float delay, Callback<> onComplete);
@@ -29,6 +29,8 @@ private:
     void Hidden();
 
     InputHold input;
+    Callback<> fadeEnded;
+    bool fadingOut = false;
 };
 
 }  // namespace BookStore::Misc

@@ -76,7 +76,7 @@ TEST_F(CameraControlTest, ChangingTheViewGlidesForASecondAndHoldsTheMovingCounte
         << "the page camera's pose follows the move";
 }
 
-TEST_F(CameraControlTest, DisablingTheRigStopsItsMoveAndClearsTheCounter) {
+TEST_F(CameraControlTest, DisablingTheRigStopsItsMoveAndTheViewAskedForAgainIsReached) {
     rig->SetCameraView(CameraView::Front);
     Run(0.3s);
     rig->SetEnabled(false);
@@ -85,6 +85,12 @@ TEST_F(CameraControlTest, DisablingTheRigStopsItsMoveAndClearsTheCounter) {
     const Vec3 stopped = WrapperPosition();
     Run(1s);
     EXPECT_EQ(WrapperPosition(), stopped);
+
+    rig->SetEnabled(true);
+    rig->SetCameraView(CameraView::Front);
+    Run(1.2s);
+    EXPECT_THAT(WrapperPosition(), Near(FRONT_POSITION, 1e-3f)) << "the view asked for again is reached";
+    EXPECT_EQ(rig->GetCameraView(), CameraView::Front);
 }
 
 TEST_F(CameraControlTest, WhileACameraMoveRunsTheCameraGlidesTowardTheTargetPose) {
