@@ -144,6 +144,17 @@ TEST_F(RigCameraTest, EveryWayAMoveEndsLowersTheRigOnce) {
     EXPECT_EQ(rig.cameraMoving, 3);
 }
 
+TEST_F(RigCameraTest, AMoveStartedAgainFromItsOwnCompletionKeepsTheRigHeld) {
+    Table again = Glide(1, 1);
+    again.Set("relations", List{Link("Complete", 1)});
+    PlayRigCamera({again});
+    Invoke(1, "Start");
+    Run(1.1s);
+    EXPECT_EQ(rig.cameraMoving, 1) << "the next move runs";
+    Invoke(1, "Stop");
+    EXPECT_EQ(rig.cameraMoving, 0);
+}
+
 TEST_F(RigCameraTest, AnOrthographicCameraLeavesTheRigAndItsRotationAlone) {
     PlayWithCamera({Glide(1, 0, {{"target_rotation", Vec3(0, 0, 30)}})});
     Invoke(1, "Start");

@@ -36,7 +36,12 @@ void CameraAction::Start() {
     }));
     zoomTween = zoom.Target(node);
     Tween::Base& move = Tween::Move(node, time).To(targetVector).Ease(easeType);
-    move.OnFinal(Bind(this, [this] { rigMoving.Release(); })).OnComplete(Bind(this, &CameraAction::Complete));
+    // The completion may have started the next move already, whose hold this must leave alone.
+    move.OnFinal(Bind(this,
+                      [this] {
+                          if (!moveTween.Running()) rigMoving.Release();
+                      }))
+        .OnComplete(Bind(this, &CameraAction::Complete));
     moveTween = move;
     Tween::Base* rotate = nullptr;
     if (rigCamera) {
