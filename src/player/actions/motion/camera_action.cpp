@@ -17,7 +17,9 @@ void CameraAction::Initialize() {
 }
 
 void CameraAction::Start() {
+    const int before = stops;
     BaseAction::Start();
+    if (stops != before) return;
     Node* node = targetNode;
     Components::CameraComponent* camera = node ? node->cameraComponent.Get() : nullptr;
     if (!camera) return;
@@ -59,6 +61,7 @@ void CameraAction::StartMoving(Tween::Base& tween) {
 }
 
 void CameraAction::StopPlaying() {
+    ++stops;
     for (Tween::Handle* tween : {&moveTween, &zoomTween, &rotateTween}) std::exchange(*tween, nullptr).Stop();
     rigMoving.Release();
 }
