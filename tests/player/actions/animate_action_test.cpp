@@ -219,4 +219,13 @@ TEST_F(AnimateInBookTest, EachStepOfASequenceShowsTheNextFrameOnThePage) {
     EXPECT_EQ(Fired(), (Strings{"2:Complete", "2:Complete"}));
 }
 
+TEST_F(AnimateActionTest, APlaybackStoppedByItsOwnStartStaysOnTheFirstFrame) {
+    PlayAnimation({{"time", 0.1f}, {"relations", List{Link("Start", 1, "Stop")}}});
+    Invoke(1, "Start");
+    Run(0.3s);
+    EXPECT_EQ(Shown(), 0);
+    Run(1s);
+    EXPECT_EQ(Fired(), (Strings{"1:Stop", "1:Start"}));
+}
+
 }  // namespace

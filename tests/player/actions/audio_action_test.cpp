@@ -165,4 +165,20 @@ TEST_F(AudioActionTest, ABookWideTrackThatIsStoppingTakesNoClipAndFiresNothingMo
     EXPECT_GT(Loudness(LOW), HEARD);
 }
 
+TEST_F(AudioActionTest, ASoundFadedOutPlaysAtItsFullVolumeWhenItsPageIsShownAgain) {
+    OpenSounds();
+    Invoke(OWN, "Start");
+    const float full = Loudness(HIGH);
+    // As a volume action leaves it at the end of its fade.
+    Audio(OWN).SetVolume(0);
+    player.NextPage();
+    Settle();
+    player.PreviousPage();
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(10));
+    Run(1s);  // the page's sound fades back in
+    Invoke(OWN, "Start");
+    EXPECT_NEAR(Loudness(HIGH), full, full / 10);
+}
+
 }  // namespace

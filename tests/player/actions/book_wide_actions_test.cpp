@@ -13,7 +13,7 @@ using namespace BookBuilder;
 using BookPlayer::Actions::ChangeLocaleAction;
 
 constexpr int PAGE_1 = 10, PAGE_2 = 20, PAGE_3 = 30;
-constexpr int SCENARIO = 2, LANGUAGE = 3, TOOLTIP = 4;
+constexpr int SCENARIO = 2, LANGUAGE = 3, TOOLTIP = 4, BRIEF_TOOLTIP = 5, REPLACED_TOOLTIP = 6;
 
 class BookWideActionsTest : public BookActionTest {
 protected:
@@ -27,7 +27,17 @@ protected:
                                 .Set("text", "A sleepy owl")
                                 .Set("color", Color32{250, 240, 10, 128})
                                 .Time(1),
-                            {"Start", "Complete"}))));
+                            {"Start", "Complete"}))
+                .Add(Probed(BookBuilder::Action("ToolTip", BRIEF_TOOLTIP)
+                                .Set("text", "A brief owl")
+                                .Time(1)
+                                .On("Start", BRIEF_TOOLTIP, "Stop"),
+                            {"Start", "Stop", "Complete"}))
+                .Add(Probed(BookBuilder::Action("ToolTip", REPLACED_TOOLTIP)
+                                .Set("text", "A shy owl")
+                                .Time(0.5f)
+                                .On("Start", TOOLTIP),
+                            {"Complete"}))));
         book.Add(Page(PAGE_2, SECOND)).Add(Page(PAGE_3, THIRD));
         Open(std::move(book));
     }
@@ -70,6 +80,21 @@ TEST_F(BookWideActionsTest, ATooltipShowsItsTextForItsTimeThenCompletes) {
     Run(0.6s);
     EXPECT_EQ(Fired(), Strings{"4:Complete"});
     EXPECT_TRUE(RunUntil([] { return !Shown("A sleepy owl"); }, 2s));
+}
+
+TEST_F(BookWideActionsTest, ATooltipStoppedOrReplacedByItsOwnStartNeverCompletes) {
+    OpenBook();
+    Invoke(BRIEF_TOOLTIP, "Start");
+    Run(1.5s);
+    EXPECT_EQ(Fired(), (Strings{"5:Stop", "5:Start"}));
+    EXPECT_FALSE(Shown("A brief owl"));
+
+    Invoke(REPLACED_TOOLTIP, "Start");
+    Run(0.7s);
+    EXPECT_EQ(Fired(), Strings{"4:Start"}) << "the tooltip it started took the box";
+    EXPECT_TRUE(Shown("A sleepy owl"));
+    Run(0.5s);
+    EXPECT_EQ(Fired(), Strings{"4:Complete"});
 }
 
 }  // namespace

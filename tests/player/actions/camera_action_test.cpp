@@ -93,6 +93,16 @@ TEST_F(CameraActionTest, AMoveStartedUnderAPopupWaitsForItToClose) {
     EXPECT_THAT(CameraPosition(), Near(Vec3(4, 0, -10)));
 }
 
+TEST_F(CameraActionTest, AMoveStoppedByItsOwnStartStaysWhereItWas) {
+    Table record = Glide(1, 0.5f, {{"target_vector", Vec3(4, 0, 0)}});
+    record.Set("relations", List{Link("Start", 1, "Stop")});
+    PlayWithCamera({Probed(record, {"Start", "Stop", "Complete"})});
+    Invoke(1, "Start");
+    Run(1s);
+    EXPECT_EQ(Fired(), (Strings{"1:Stop", "1:Start"}));
+    EXPECT_THAT(CameraPosition(), Near(Vec3(0, 0, -10)));
+}
+
 TEST_F(CameraActionTest, WithoutACameraOnlyStartFires) {
     Play({Probed(Action("Camera", 1, {{"object", 30}, {"time", 0}}), {"Start", "Complete"}),
           Probed(Action("Camera", 2, {{"time", 0}}), {"Start", "Complete"})},
@@ -144,13 +154,15 @@ TEST_F(RigCameraTest, EveryWayAMoveEndsLowersTheRigOnce) {
     EXPECT_EQ(rig.cameraMoving, 3);
 }
 
-TEST_F(RigCameraTest, AMoveStartedAgainFromItsOwnEndHoldsTheRigMoving) {
-    PlayRigCamera({Probed(Glide(1, 1, {{"relations", List{Link("Complete", 2)}}}), {"Complete"}),
-                   Action("Tunnel", 2, {{"relations", List{Link("Start", 1)}}})});
+TEST_F(RigCameraTest, AMoveStartedAgainFromItsOwnCompletionKeepsTheRigHeld) {
+    Table again = Glide(1, 1);
+    again.Set("relations", List{Link("Complete", 1)});
+    PlayRigCamera({again});
     Invoke(1, "Start");
     Run(1.1s);
-    ASSERT_EQ(Fired(), Strings{"1:Complete"});
-    EXPECT_EQ(rig.cameraMoving, 1) << "the second move holds it";
+    EXPECT_EQ(rig.cameraMoving, 1) << "the next move runs";
+    Invoke(1, "Stop");
+    EXPECT_EQ(rig.cameraMoving, 0);
 }
 
 TEST_F(RigCameraTest, AnOrthographicCameraLeavesTheRigAndItsRotationAlone) {

@@ -57,4 +57,15 @@ TEST_F(GlowActionTest, ALoopRestsBetweenRoundsAndAPopupHoldsARound) {
     EXPECT_EQ(Fired(), (Strings{"2:Start"}));
 }
 
+TEST_F(GlowActionTest, AGlowStoppedByItsOwnStartStaysDark) {
+    Table record = Action("Glow", 1, {{"object", 10}, {"time", 0.5f}, {"loop", true}});
+    record.Set("relations", List{Link("Start", 1, "Stop")});
+    Play({Probed(record, {"Start", "Stop", "Complete"})}, {Glow(10)});
+    const float dark = Parameter("_Opacity");
+    Invoke(1, "Start");
+    Run(0.3s);
+    EXPECT_EQ(Parameter("_Opacity"), dark);
+    EXPECT_EQ(Fired(), (Strings{"1:Stop", "1:Start"}));
+}
+
 }  // namespace

@@ -9,7 +9,8 @@ using namespace BookBuilder;
 using BookPlayer::Actions::AudioAction;
 
 constexpr int PAGE = 10, SCREEN = 15, PLAIN = 16, SPARKS = 17, STEADY = 18;
-constexpr int MOVIE = 2, NO_MOVIE = 3, SOUND = 4, FADE = 5, AT_ONCE = 6, NO_SOUND = 7, BURST = 8, FLOW = 9;
+constexpr int MOVIE = 2, NO_MOVIE = 3, SOUND = 4, FADE = 5, AT_ONCE = 6, NO_SOUND = 7, BURST = 8, FLOW = 9,
+              CUT_FADE = 11;
 constexpr Color ORANGE{1, 0.5f, 0}, TEAL{0, 0.625f, 0.625f};
 constexpr int TOLERANCE = 12;
 constexpr float HIGH = 660;
@@ -47,6 +48,12 @@ protected:
                             words))
                 .Add(Probed(BookBuilder::Action("Volume", AT_ONCE).Set("action", SOUND), words))
                 .Add(Probed(BookBuilder::Action("Volume", NO_SOUND).Set("action", 99).Time(1), words))
+                .Add(Probed(BookBuilder::Action("Volume", CUT_FADE)
+                                .Set("action", SOUND)
+                                .Set("volume", 0.25f)
+                                .Time(0.5f)
+                                .On("Start", CUT_FADE, "Stop"),
+                            words))
                 .Add(Probed(BookBuilder::Action("Particle", BURST).Object(SPARKS).Time(0.5f), words))
                 .Add(Probed(BookBuilder::Action("Particle", FLOW).Object(STEADY).AutoStart(), words))));
         book.AddSound("high", BookBuilder::ToneSamples(HIGH, 0.4));
@@ -157,6 +164,14 @@ TEST_F(MediaActionsTest, AFlowThatStartsWithThePageIsInFullFlowAtOnceAndEndsOnly
     EXPECT_GT(Live(STEADY), 0);
     Invoke(FLOW, "Stop");
     EXPECT_EQ(Fired(), (Strings{"9:Start", "9:Stop"}));
+}
+
+TEST_F(MediaActionsTest, AFadeStoppedByItsOwnStartLeavesTheVolumeAlone) {
+    OpenMedia();
+    Invoke(CUT_FADE, "Start");
+    Run(1s);
+    EXPECT_EQ(ActionById<AudioAction>(SOUND).Volume(), 1);
+    EXPECT_EQ(Fired(), (Strings{"11:Stop", "11:Start"}));
 }
 
 }  // namespace

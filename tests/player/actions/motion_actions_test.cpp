@@ -62,6 +62,20 @@ TEST_F(MotionActionsTest, ATransformTurnsTheLongWayAndMovesByAnOffset) {
     EXPECT_EQ(Fired(), (Strings{"1:Start", "1:Complete", "2:Complete", "3:Start", "3:Complete"}));
 }
 
+TEST_F(MotionActionsTest, ATransformStoppedByItsOwnStartStaysStopped) {
+    Table record = Action("Transform", 1,
+                          {{"objects", List{5}},
+                           {"transform_type", "position"},
+                           {"time", 0.5f},
+                           {"target_vector", Vec3(3, 0, 0)},
+                           {"relations", List{Link("Start", 1, "Stop")}}});
+    Play({Probed(record, {"Start", "Stop", "Complete"})}, {Quad(5)});
+    Invoke(1, "Start");
+    Run(1s);
+    EXPECT_EQ(Fired(), (Strings{"1:Stop", "1:Start"}));
+    EXPECT_THAT(NodeById(5).Object().LocalPosition(), Near(Vec3(0, 0, 0)));
+}
+
 TEST_F(MotionActionsTest, ALoopingPingPongReversesAndRepeatsButNeverCompletes) {
     Play({Probed(Action("Transform", 1,
                         {{"objects", List{5}},

@@ -85,6 +85,14 @@ TEST_F(PathActionTest, APingPongGoesThereAndBackAndALoopRepeatsUntilStopped) {
     EXPECT_EQ(Fired(), Strings{"1:Stop"});
 }
 
+TEST_F(PathActionTest, ARouteStoppedByItsOwnStartStaysStopped) {
+    PlayRoute({{"time", 1}, {"relations", List{Link("Start", 1, "Stop")}}});
+    Invoke(1, "Start");
+    Run(1.5s);
+    EXPECT_EQ(Fired(), (Strings{"1:Stop", "1:Start"}));
+    EXPECT_THAT(BeeAt(), Near(Vec3(-5, -5, 0)));
+}
+
 TEST_F(PathActionTest, ARouteWithoutPathsOrWithoutANodeDoesNothing) {
     Play({Probed(Action("Path", 1, {{"object", BEE}, {"objects", List{PLAIN, 99}}, {"time", 1}}), {"Start"}),
           Probed(Action("Path", 2, {{"objects", List{ALONG_X}}, {"time", 1}}), {"Start"})},

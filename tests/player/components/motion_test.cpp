@@ -131,12 +131,16 @@ TEST_F(MotionTest, CurvePathsCutTheirCornersAndKeepOpenEnds) {
 }
 
 TEST_F(MotionTest, AShortPathHasNoSegmentsAndNoRibbon) {
-    OpenPage({Node("dot", 10).Component("curvepath", Path(List{Vec3(1, 2, 3)}))});
-    const CurvePathComponent& dot = ComponentOf<CurvePathComponent>(10);
-    EXPECT_EQ(dot.LineLength(), 0);
-    EXPECT_EQ(dot.GetPointAt(1), Vec3());
-    EXPECT_TRUE(dot.IsEmpty());
-    EXPECT_EQ(dot.GetMeshWithOffset({}), nullptr);
+    OpenPage({Node("dot", 10).Component("curvepath", Path(List{Vec3(1, 2, 3)})),
+              Node("none", 11).Component("curvepath", Path(List::New(), 2)),
+              Node("none closed", 12).Component("curvepath", Path(List::New(), 3, true))});
+    for (int id : {10, 11, 12}) {
+        const CurvePathComponent& dot = ComponentOf<CurvePathComponent>(id);
+        EXPECT_EQ(dot.LineLength(), 0) << id;
+        EXPECT_EQ(dot.GetPointAt(1), Vec3()) << id;
+        EXPECT_TRUE(dot.IsEmpty()) << id;
+        EXPECT_EQ(dot.GetMeshWithOffset({}), nullptr) << id;
+    }
     EXPECT_FALSE(NodeById(10).meshComponent) << "the ribbon is not the node's mesh";
 }
 

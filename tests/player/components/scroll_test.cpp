@@ -47,9 +47,19 @@ Node FlatWindow() {
                  .Add(Node("handle", 22).Component("scroll_button", Table::New())));
 }
 
+/// A window with nothing to scroll and its handle right under it, with no track between.
+Node BareWindow() {
+    Table bare{{"width", 4.0f}, {"height", 2.0f}};
+    for (const auto& [key, value] : BookBuilder::Quad(4, 2)) bare.Set(key, value);
+    return Node("bare", 30)
+        .At({0, 8, 0})
+        .Component("scroll", bare)
+        .Add(Node("handle", 31).Component("scroll_button", Table::New()));
+}
+
 class ScrollTest : public ComponentsTest {
 protected:
-    void SetUp() override { OpenPage({Window(), FlatWindow()}); }
+    void SetUp() override { OpenPage({Window(), FlatWindow(), BareWindow()}); }
 
     ScrollComponent& Scroll() const { return ComponentOf<ScrollComponent>(10); }
     float Offset() const { return Scroll().MaterialsClone().at(0)->GetFloat(SCROLL); }
@@ -124,6 +134,11 @@ TEST_F(ScrollTest, AWindowWithNothingToScrollHidesItsTrackAndIgnoresDrags) {
     EXPECT_FALSE(NodeById(21).Object().ActiveSelf());
     Drag(Screen({0, -8}), Screen({0, -5}));
     EXPECT_EQ(ComponentOf<ScrollComponent>(20).Progress(), 0);
+}
+
+TEST_F(ScrollTest, AHandleRightUnderAWindowHidesItselfAndNotTheWindow) {
+    EXPECT_TRUE(NodeById(30).Object().ActiveInHierarchy()) << "the window is not the handle's bar";
+    EXPECT_FALSE(NodeById(31).Object().ActiveSelf());
 }
 
 }  // namespace

@@ -43,13 +43,18 @@ Table Child(int id, bool expanded) {
     return Table{{"id", id}, {"ui_text_expanded", expanded}};
 }
 
-/// A scroll bar of the box: a track of length 4 at the box's right with a handle on it, `id` and `id` + 1. An expanded
-/// one belongs to the box's expanded layout.
-Table Bar(int id, bool expanded) {
+/// A scroll handle one unit square.
+Table Handle(int id) {
     const Table shape{{"type", "UIScrollButton"},
                       {"vertices", Vec3Array{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}},
                       {"indices", List{IntArray{0, 1, 2, 0, 2, 3}}}};
-    const Table handle{{"id", id + 1}, {"components", Table{{"scroll", shape}, {"scroll_button", Table::New()}}}};
+    return {{"id", id}, {"components", Table{{"scroll", shape}, {"scroll_button", Table::New()}}}};
+}
+
+/// A scroll bar of the box: a track of length 4 at the box's right with a handle on it, `id` and `id` + 1. An expanded
+/// one belongs to the box's expanded layout.
+Table Bar(int id, bool expanded) {
+    const Table handle = Handle(id + 1);
     const Table track{{"type", "UIScrollPanel"}, {"width", 0.3f}, {"height", 4.0f}};
     return Table{{"id", id},
                  {"position", Vec3(12, 0, 0)},
@@ -355,6 +360,14 @@ TEST_F(TextBoxTest, EachLayoutsHandleFollowsTheTextAndDraggingItScrolls) {
 TEST_F(TextBoxTest, TextThatFitsHidesItsScrollBar) {
     OpenBox(TextRecord("Hi"), {Bar(20, false)});
     EXPECT_FALSE(NodeWith(20).Object().ActiveSelf());
+}
+
+TEST_F(TextBoxTest, AHandleRightUnderTheBoxHidesItselfAndNotTheBoxWhenTheTextFits) {
+    OpenBox(TextRecord("Hi"), {Handle(21)});
+    Step();
+    EXPECT_TRUE(NodeWith(BOX).Object().ActiveInHierarchy()) << "the box is not the handle's bar";
+    EXPECT_GT(InkWithin({-8.2f, -4.1f}, {8.2f, 4.1f}), 20) << "its text still shows";
+    EXPECT_FALSE(NodeWith(21).Object().ActiveSelf()) << "with nothing to scroll the handle goes";
 }
 
 TEST_F(TextBoxTest, AGlyphTextureRebuildLaysOutOnlyEnabledBoxesAgain) {

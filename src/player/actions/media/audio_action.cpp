@@ -215,7 +215,8 @@ void AudioAction::StopPlaying() {
 void AudioAction::ResetAction() {
     BaseAction::ResetAction();
     playing = paused = hwPlaying = false;
-    if (targetNode && targetNode->audioComponent) volume = targetNode->audioComponent->volume;
+    // A page shown again starts at the volume it was built with, whatever a fade left behind on the last visit.
+    volume = targetNode && targetNode->audioComponent ? targetNode->audioComponent->volume : 1;
 }
 
 }  // namespace BookPlayer::Actions

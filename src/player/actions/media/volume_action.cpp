@@ -15,7 +15,9 @@ void VolumeAction::Initialize() {
 
 void VolumeAction::Start() {
     StopPlaying();
+    const int before = stops;
     BaseAction::Start();
+    if (stops != before) return;
     BaseAction* named = soundActionId >= 0 && project ? project->FindAction(soundActionId) : nullptr;
     auto* sound = dynamic_cast<AudioAction*>(named);
     if (!sound) return;
@@ -38,6 +40,7 @@ void VolumeAction::Start() {
 }
 
 void VolumeAction::StopPlaying() {
+    ++stops;
     std::exchange(tween, nullptr).Stop();
 }
 

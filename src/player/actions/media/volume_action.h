@@ -15,6 +15,10 @@ public:
     int soundActionId = -1;
     float volume = 1;
     Tween::Handle tween;
+
+private:
+    /// Counts the stops, so that a start can tell whether what its "Start" set going stopped it.
+    int stops = 0;
 };
 
 }  // namespace BookPlayer::Actions

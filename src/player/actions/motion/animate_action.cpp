@@ -25,7 +25,9 @@ void AnimateAction::Initialize() {
 
 void AnimateAction::Start() {
     StopPlaying();
+    const int before = stops;
     BaseAction::Start();
+    if (stops != before) return;
     animation = targetNode ? targetNode->frameAnimationComponent : nullptr;
     if (!animation || animation->frames.empty()) return;
     const int count = Count();
@@ -124,6 +126,7 @@ int AnimateAction::Count() const {
 }
 
 void AnimateAction::StopPlaying() {
+    ++stops;
     std::exchange(animationTween, nullptr).Stop();
 }
 

@@ -47,6 +47,9 @@ private:
     int CompletionFrame() const;
     void Show(int index) const;
     int Count() const;
+
+    /// Counts the stops, so that a start can tell whether what its "Start" set going stopped it.
+    int stops = 0;
 };
 
 }  // namespace BookPlayer::Actions

@@ -17,7 +17,9 @@ void CameraAction::Initialize() {
 }
 
 void CameraAction::Start() {
+    const int before = stops;
     BaseAction::Start();
+    if (stops != before) return;
     Node* node = targetNode;
     Components::CameraComponent* camera = node ? node->cameraComponent.Get() : nullptr;
     if (!camera) return;
@@ -36,10 +38,10 @@ void CameraAction::Start() {
     }));
     zoomTween = zoom.Target(node);
     Tween::Base& move = Tween::Move(node, time).To(targetVector).Ease(easeType);
-    const int thisRun = ++run;
+    // The completion may have started the next move already, whose hold this must leave alone.
     move.OnFinal(Bind(this,
-                      [this, thisRun] {
-                          if (run == thisRun) rigMoving.Release();
+                      [this] {
+                          if (!moveTween.Running()) rigMoving.Release();
                       }))
         .OnComplete(Bind(this, &CameraAction::Complete));
     moveTween = move;
@@ -59,6 +61,7 @@ void CameraAction::StartMoving(Tween::Base& tween) {
 }
 
 void CameraAction::StopPlaying() {
+    ++stops;
     for (Tween::Handle* tween : {&moveTween, &zoomTween, &rotateTween}) std::exchange(*tween, nullptr).Stop();
     rigMoving.Release();
 }

@@ -30,8 +30,8 @@ private:
 
     /// Held while a move that the rig carries out runs.
     CameraRigHold rigMoving{CameraRigHold::Counter::CameraMoving};
-    /// Counts moves, so that the end of a move does not let go of the move that its relations began.
-    int run = 0;
+    /// Counts the stops, so that a start can tell whether what its "Start" set going stopped it.
+    int stops = 0;
 };
 
 }  // namespace BookPlayer::Actions

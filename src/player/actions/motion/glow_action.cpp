@@ -36,14 +36,16 @@ void GlowAction::Initialize() {
 }
 
 void GlowAction::StopPlaying() {
+    ++stops;
     roundPending = false;
     tween.Stop();
     tween = nullptr;
 }
 
 void GlowAction::Start() {
+    const int before = stops;
     BaseAction::Start();
-    Play();
+    if (stops == before) Play();
 }
 
 void GlowAction::Pause() {

@@ -40,6 +40,8 @@ private:
     /// round a frame.
     int64_t roundFrame = -1;
     bool roundPending = false;
+    /// Counts the stops, so that a start can tell whether what its "Start" set going stopped it.
+    int stops = 0;
 };
 
 }  // namespace BookPlayer::Actions

@@ -58,6 +58,8 @@ void PathAction::Start() {
     playing = true;
     const int thisRun = ++run;
     BaseAction::Start();
+    // What "Start" set going may have stopped this run, or begun another.
+    if (!playing || run != thisRun) return;
     std::exchange(tween, nullptr).Stop();
     if (targetNode) initialVector = targetNode->LocalRotation();
     Tween::Base& progress = Tween::Make<Tween::Base>();

@@ -66,6 +66,8 @@ void TransformAction::Start() {
     playing = true;
     const int thisRun = ++run;
     BaseAction::Start();
+    // What "Start" set going may have stopped this run, or begun another.
+    if (!playing || run != thisRun) return;
     // A run whose last tween was cut short by another mover may have left the others going.
     for (const Tween::Handle& tween : std::vector(tweens)) tween.Stop();
     DropTweens();

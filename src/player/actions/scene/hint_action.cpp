@@ -51,9 +51,10 @@ void HintAction::Start() {
         hint->SetOptions(width, height, color, font, size, hasBorder);
         hint->Show(position, text, time, Bind(this, &HintAction::Hidden));
     }
-    visible = true;
-    // "Start" goes first, so that a hint of no time completes after it.
+    visible = waiting = true;
+    // "Start" goes first, so that a hint of no time completes after it; what it sets going may stop or replace this.
     BaseAction::Start();
+    if (!waiting) return;
     Tween::Stop(this, WAIT_TAG);
     Tween::Base& wait = Tween::Delay(time, Bind(this, &HintAction::Complete)).Target(this).Tags({WAIT_TAG});
     StartInScene(*this, wait);
@@ -65,11 +66,16 @@ void HintAction::Stop() {
 }
 
 void HintAction::StopPlaying() {
-    Tween::Stop(this, WAIT_TAG);
+    EndWait();
 }
 
 void HintAction::Hidden() {
     visible = false;
+    EndWait();
+}
+
+void HintAction::EndWait() {
+    waiting = false;
     Tween::Stop(this, WAIT_TAG);
 }
 

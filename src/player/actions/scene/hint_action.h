@@ -36,6 +36,10 @@ private:
     void ReadText();
     void ChooseHint();
     void Hidden();
+    /// Stops the wait for the completion, and any that the start under way was about to begin.
+    void EndWait();
+
+    bool waiting = false;
 };
 
 }  // namespace BookPlayer::Actions

@@ -49,7 +49,8 @@ void CurvePathComponent::Prepare() {
 }
 
 std::vector<Vec3> CurvePathComponent::MakeSmoothCurve() const {
-    if (isSmoothed || smoothness < 2) return vertexes;
+    // A path of no points has no ends to keep, nor corners to cut.
+    if (isSmoothed || smoothness < 2 || vertexes.empty()) return vertexes;
     std::vector<Vec3> list = vertexes;
     for (int pass = 0; pass < smoothness - 1; ++pass) {
         if (pass == MAX_PASSES || list.size() * 2 + 1 > MAX_POINTS) {

@@ -31,6 +31,13 @@ void ScrollButtonComponent::Reset() {
     if (node && node->meshComponent) node->meshComponent->SetColliderReferenceCount(1);
 }
 
+SceneObject& ScrollButtonComponent::Bar() {
+    SceneObject* parent = Object().Parent();
+    if (!parent || parent->GetComponent<UITextComponent>()) return Object();
+    const ScrollComponent* scroll = parent->GetComponent<ScrollComponent>();
+    return scroll && scroll->type == ScrollComponent::Type::Scroll ? Object() : *parent;
+}
+
 void ScrollButtonComponent::SetProgress(float value) {
     if (!scrollPanel) return;
     const float h = scrollPanel->height;

@@ -20,6 +20,9 @@ public:
     void Reset() override;
     /// Puts the handle on its track: progress 0 at the top end, 1 at the bottom.
     void SetProgress(float value);
+    /// What is shown only while there is something to scroll: the handle's parent, the bar, unless the handle sits
+    /// right under the window or text box it drives, which must stay; then the handle alone.
+    SceneObject& Bar();
 
     void OnBeginDrag(const Ui::PointerEvent& event) override;
     void OnDrag(const Ui::PointerEvent& event) override;

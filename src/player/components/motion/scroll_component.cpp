@@ -95,7 +95,7 @@ void ScrollComponent::SetProgress(float value) {
 
 void ScrollComponent::UpdateScrollVisibility() {
     if (!scrollButton) return;
-    if (SceneObject* holder = scrollButton->Object().Parent()) holder->SetActive(minValue != maxValue);
+    scrollButton->Bar().SetActive(minValue != maxValue);
     if (const ScrollComponent* window = scrollButton->parentScroll.Get(); window && window->node) {
         if (!window->node->visible) window->node->SetVisible(true);
         window->node->SetOpacity(1);

@@ -4,7 +4,7 @@
 #include "player/tree/node.h"
 
 // Each layout may have a scroll bar among the box's children: a track with a handle on it, linked to the box by the
-// handle's own reset. The handle's parent object is the bar.
+// handle's own reset, which also says what of it to hide (see `ScrollButtonComponent::Bar`).
 
 namespace BookPlayer::Components {
 
@@ -17,7 +17,7 @@ void UITextComponent::MoveHandles(float d) {
 void UITextComponent::UpdateScrollVisibility() {
     for (ScrollButtonComponent* handle : {scrollButton.Get(), expandedScrollButton.Get()}) {
         if (!handle) continue;
-        if (SceneObject* bar = handle->Object().Parent()) bar->SetActive(minValue != maxValue);
+        handle->Bar().SetActive(minValue != maxValue);
         Node* track = handle->scrollPanel ? handle->scrollPanel->node.Get() : nullptr;
         if (!track) continue;
         if (!track->visible) track->SetVisible(true);
