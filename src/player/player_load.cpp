@@ -11,6 +11,7 @@
 #include "player/input/physics_raycaster_2d.h"
 #include "player/player.h"
 #include "player/render/material_pool.h"
+#include "player/render/program_preparation.h"
 #include "player/render/render_order_manager.h"
 #include "player/resources/assets_manager.h"
 #include "player/transitions/flipbook/book.h"
@@ -138,6 +139,13 @@ void Player::FadeLoadingScreen(bool shown) {
 
 void Player::StartBook(const std::shared_ptr<LoadRequest>& request) {
     if (!project) return;
+    // The pictures that have not arrived yet give some drawables their pooled material later.
+    PreparePrograms(Object());
+    if (materialPool) {
+        for (const auto& [key, material] : materialPool->materials) {
+            if (material) material->GetProgram();
+        }
+    }
     FadeLoadingScreen(false);
     if (Scene* hudScene = project->hudScene) {
         hudScene->PreparePlaying();

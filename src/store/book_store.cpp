@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "player/render/program_preparation.h"
 #include "store/account/account_manager.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"
@@ -138,6 +139,8 @@ Task BookStore::LoadNeededResources(Structure::DataPtr catalogue) {
 void BookStore::HideSplashLater() {
     Tween::Delay(SPLASH_HOLD, Bind(this,
                                    [this] {
+                                       // The splash stands over the shelf for one frame more.
+                                       BookPlayer::PreparePrograms(Object());
                                        if (animationScreen) return animationScreen->Hide();
                                        if (loadingScreen) loadingScreen->Hide();
                                    }))

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "codec_checks.h"
 #include "foundation/codecs/lzf.h"
 #include "foundation/values/unicode.h"
@@ -88,6 +90,33 @@ TEST(Table, ReadingAllocatesNothing) {
 TEST(Value, VectorsAndShortStringsAllocateNothing) {
     Value kept;
     EXPECT_EQ(CountAllocations([&] { kept = Vec4(1), kept = Quat(), kept = "22 bytes still fit in."; }), 0);
+}
+
+// Freed blocks are kept by the thread that frees them and made into new ones: no tree may get a block still in use.
+TEST(Value, TreesFreedOnOtherThreadsLeaveTheTreesAfterThemWhole) {
+    const auto make = [](int first) {
+        List nodes = List::New();
+        for (int i = first; i < first + 1000; ++i) nodes.Add(Table{{"id", i}, {"name", LONG_TEXT + std::to_string(i)}});
+        return nodes;
+    };
+    const auto whole = [](const List& nodes, int first) {
+        for (int i = 0; i < 1000; ++i) {
+            const Table node = nodes[i].As<Table>();
+            if (node.Get<int>("id") != first + i || node.Get("name", "") != LONG_TEXT + std::to_string(first + i)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    List madeThere;
+    std::thread([&] { madeThere = make(0); }).join();
+    const List kept = make(1000);
+    madeThere = nullptr;
+    const List madeOfFreed = make(2000);
+    // A thread that ends gives back what it kept.
+    std::thread([&] { make(3000); }).join();
+    EXPECT_TRUE(whole(kept, 1000));
+    EXPECT_TRUE(whole(madeOfFreed, 2000));
 }
 
 TEST(Unicode, MalformedTextIsRepaired) {

@@ -2,22 +2,24 @@
 
 #include <new>
 
+#include "foundation/values/block_memory.h"
 #include "foundation/values/shared.h"
 
 /// A growing run of items. Those that it is made for share one allocation with it, so a decoder, which knows its
-/// counts, allocates once for each collection.
+/// counts, allocates once for each collection, from `BlockMemory`.
 template <class Item>
 class Sequence : public SharedBlock {
 public:
     template <class Block = Sequence>
     static Block* Make(size_t capacity) {
-        char* memory = static_cast<char*>(::operator new(sizeof(Block) + capacity * sizeof(Item)));
+        const size_t bytes = sizeof(Block) + capacity * sizeof(Item);
+        char* memory = static_cast<char*>(BlockMemory::Allocate(bytes));
         Block* block = ::new (memory) Block;
         block->items = reinterpret_cast<Item*>(memory + sizeof(Block));
         block->capacity = static_cast<uint32_t>(capacity);
+        block->madeBytes = bytes;
         return block;
     }
-    static void operator delete(void* memory) { ::operator delete(memory); }
 
     Item* begin() const { return items; }
     Item* end() const { return items + count; }
@@ -44,6 +46,13 @@ public:
 protected:
     ~Sequence() override { FreeItems(); }
 
+    void Destroy() override {
+        const size_t bytes = madeBytes;
+        // The destructor is virtual: a subclass's runs too.
+        this->~Sequence();
+        BlockMemory::Free(this, bytes);
+    }
+
 private:
     static constexpr uint32_t LEAST_GROWTH = 4;
 
@@ -66,4 +75,5 @@ private:
     uint32_t capacity = 0;
     bool outgrown = false;  ///< The items have moved to an allocation of their own.
     Item* items = nullptr;
+    size_t madeBytes = 0;  ///< Of the block's own allocation, with the items it was made for.
 };

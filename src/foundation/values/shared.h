@@ -17,12 +17,14 @@ public:
     void Release() {
         // A sole holder races with nobody, and so can skip the locked instruction.
         if (holders.load(std::memory_order_acquire) == 1 || holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            delete this;
+            Destroy();
         }
     }
 
 protected:
     virtual ~SharedBlock() = default;
+    /// Destroys the block and gives back its memory, as the block was allocated.
+    virtual void Destroy() { delete this; }
 
 private:
     std::atomic<uint32_t> holders = 1;

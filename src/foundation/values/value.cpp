@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "foundation/values/block_memory.h"
 #include "foundation/values/data_error.h"
 #include "foundation/values/visit.h"
 
@@ -16,13 +17,18 @@ struct TextBlock final : SharedBlock {
     size_t length = 0;
 
     static TextBlock* Make(std::string_view text) {
-        auto* block = ::new (::operator new(sizeof(TextBlock) + text.size())) TextBlock;
+        auto* block = ::new (BlockMemory::Allocate(sizeof(TextBlock) + text.size())) TextBlock;
         block->length = text.copy(block->Characters(), text.size());
         return block;
     }
-    static void operator delete(void* memory) { ::operator delete(memory); }
 
     char* Characters() { return reinterpret_cast<char*>(this + 1); }
+
+    void Destroy() override {
+        const size_t bytes = sizeof(TextBlock) + length;
+        this->~TextBlock();
+        BlockMemory::Free(this, bytes);
+    }
 };
 
 }  // namespace
