@@ -18,17 +18,15 @@ struct Kept {
     Kept* next;
 };
 
-/// The blocks that one thread has freed, for its next allocations.
+/// The blocks that one thread has freed, for its next allocations. It has no destructor, so that it serves to the
+/// thread's very end: values held by the thread's other objects may go after it has been drained.
 class Cache {
 public:
-    Cache() = default;
-    Cache(const Cache&) = delete;
-    Cache& operator=(const Cache&) = delete;
-    ~Cache() {
+    /// Gives back every kept block, and keeps none from then on.
+    void Drain() {
         for (Kept*& list : lists) {
             while (list) ::operator delete(Take(list));
         }
-        // Values that outlive the thread's cache, such as its statics, go straight back.
         bytes = KEPT_BYTES;
     }
 
@@ -62,6 +60,15 @@ private:
 
 thread_local Cache cache;
 
+/// Drains the cache as its thread ends. Made with the thread's first kept block.
+struct Drainer {
+    Drainer() = default;
+    Drainer(const Drainer&) = delete;
+    Drainer& operator=(const Drainer&) = delete;
+    ~Drainer() { cache.Drain(); }
+};
+thread_local Drainer drainer;
+
 size_t Rounded(size_t size) {
     return (size + STEP - 1) / STEP * STEP;
 }
@@ -78,5 +85,9 @@ void* BlockMemory::Allocate(size_t size) {
 }
 
 void BlockMemory::Free(void* memory, size_t size) noexcept {
-    if (size > LARGEST || !cache.Keep(memory, Rounded(size))) ::operator delete(memory);
+    if (size <= LARGEST && cache.Keep(memory, Rounded(size))) {
+        static_cast<void>(&drainer);  // first use on this thread: makes it, to be destroyed as the thread ends
+        return;
+    }
+    ::operator delete(memory);
 }
