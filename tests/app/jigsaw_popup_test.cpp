@@ -76,6 +76,13 @@ public:
         ASSERT_TRUE(RunUntil([&] { return !player.loading; }));
     }
 
+    /// Starts a popup action of the page and runs until its puzzle is laid out.
+    void OpenPuzzle(int action) {
+        Action(action).Start();
+        Settle();
+        Run(1s);
+    }
+
     Popups::Jigsaw::Jigsaw& Board() { return *player.popupCanvas->jigsaw->GetComponent<Popups::Jigsaw::Jigsaw>(); }
 
     /// Where a point of the popup canvas's world is on the screen.
@@ -114,9 +121,7 @@ TEST_F(JigsawPopupTest, WinningThePuzzleClosesThePopupAndCarriesOnThroughThePage
     int completions = 0;
     Action(OPEN).onComplete.Add(Bind(&player, [&](int) { ++completions; }));
     const auto& heard = dynamic_cast<Actions::CustomCompleteAction&>(Action(HEARD));
-    Action(OPEN).Start();
-    Settle();
-    Run(1s);
+    OpenPuzzle(OPEN);
     ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(JIGSAW));
 
     Popups::Jigsaw::Jigsaw& board = Board();
@@ -143,9 +148,7 @@ TEST_F(JigsawPopupTest, WinningThePuzzleClosesThePopupAndCarriesOnThroughThePage
 
 TEST_F(JigsawPopupTest, APuzzleWonWhileThePageChangesUnderItClosesOnceTheChangeEnds) {
     Open();
-    Action(OPEN).Start();
-    Settle();
-    Run(1s);
+    OpenPuzzle(OPEN);
     Popups::Jigsaw::Jigsaw& board = Board();
     for (std::size_t i = 0; i + 1 < board.pieces.size(); ++i) Carry(*board.pieces[i]);
 
@@ -163,16 +166,12 @@ TEST_F(JigsawPopupTest, APuzzleWonWhileThePageChangesUnderItClosesOnceTheChangeE
 
 TEST_F(JigsawPopupTest, APuzzleShownOverAnotherGetsAPanelForItsOwnPieces) {
     Open();
-    Action(OPEN).Start();
-    Settle();
-    Run(1s);
+    OpenPuzzle(OPEN);
     Popups::Jigsaw::Jigsaw& board = Board();
     const float narrow = board.panelScrollRect->GetRectTransform().Size().x;
     ASSERT_LT(narrow, Popups::Jigsaw::Jigsaw::PANEL_WIDTH) << "six pieces leave the panel room to spare";
 
-    Action(OPEN_WIDE).Start();
-    Settle();
-    Run(1s);
+    OpenPuzzle(OPEN_WIDE);
     ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(WIDE));
     EXPECT_EQ(board.pieces.size(), 12u);
     EXPECT_EQ(board.panelScrollRect->GetRectTransform().Size().x, Popups::Jigsaw::Jigsaw::PANEL_WIDTH)
