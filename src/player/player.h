@@ -176,6 +176,8 @@ private:
     void StopBook(Callback<> onComplete);
     void TearDown();
     void ReloadInLanguage(Scene& target, Callback<> onComplete);
+    /// Pauses the current scene under a popup, once, and keeps it for the popup's close to resume.
+    void PauseCurrentScene();
     void FinishPopupAction(Scene& popupScene, bool complete);
     void RecordPage(Scene& scene, int pageIndex);
 };

@@ -48,6 +48,8 @@ void Player::SwitchToScene(Scene* scene, Callback<> onComplete, bool updatePages
                              }),
                         Bind(this, [this, onComplete] {
                             loading = false;
+                            // A page that a popup's action switched to comes in under that popup.
+                            if (currentPopup) PauseCurrentScene();
                             onDoneSceneChange();
                             onComplete();
                         }));
@@ -120,18 +122,17 @@ void Player::ShowPopup(Scene* popupScene) {
     if (!project || loading || !popupScene || !popupScene->popup) return;
     loading = true;
     const Ref<Scene> shown = popupScene;
-    sceneSwitch->ShowPopup(*popupScene,
-                           Bind(this,
-                                [this] {
-                                    if (!currentScene) return;
-                                    currentScene->SetPaused(true);
-                                    pausedByPopups.emplace_back(currentScene);
-                                }),
-                           Bind(this, [this, shown] {
-                               currentPopup = shown;
-                               if (shown && hud && hud->popupButtons) hud->popupButtons->SetEnabled(shown->id);
-                               loading = false;
-                           }));
+    sceneSwitch->ShowPopup(*popupScene, Bind(this, &Player::PauseCurrentScene), Bind(this, [this, shown] {
+        currentPopup = shown;
+        if (shown && hud && hud->popupButtons) hud->popupButtons->SetEnabled(shown->id);
+        loading = false;
+    }));
+}
+
+void Player::PauseCurrentScene() {
+    if (!currentScene || currentScene->IsPaused()) return;
+    currentScene->SetPaused(true);
+    pausedByPopups.emplace_back(currentScene);
 }
 
 void Player::HidePopup(Callback<> onComplete, bool complete) {

@@ -18,7 +18,7 @@ namespace {
 using namespace BookPlayer;
 namespace B = BookBuilder;
 
-constexpr int PAGE = 100, OPEN = 110, HEARD = 111, OPEN_WIDE = 112, JIGSAW = 200, WIDE = 300;
+constexpr int PAGE = 100, OPEN = 110, HEARD = 111, OPEN_WIDE = 112, JIGSAW = 200, WIDE = 300, HILL = 400;
 constexpr Color32 MEADOW{110, 180, 90, 255}, SKY{150, 205, 240, 255}, PAPER{250, 240, 220, 255};
 
 B::Node CameraNode(int id, Color32 background) {
@@ -44,6 +44,7 @@ B::Book MeadowBook() {
                  .Add(B::Action("Popup", OPEN_WIDE).Set("scene", WIDE)));
     book.Add(Puzzle(JIGSAW, "meadow"));
     book.Add(Puzzle(WIDE, "wide"));
+    book.Add(B::Scene("Hill", "scene2d", HILL).Add(CameraNode(HILL + 1, MEADOW)));
     book.AddPicture("meadow", B::Picture(256, 192, SKY).Rectangle({0, 0}, {256, 80}, MEADOW));
     book.AddJigsaw("meadow", B::CutJigsaw(3, 2));
     book.AddJigsaw("wide", B::CutJigsaw(4, 3));
@@ -75,6 +76,13 @@ public:
         ASSERT_TRUE(RunUntil([&] { return !player.loading; }));
     }
 
+    /// Starts a popup action of the page and runs until its puzzle is laid out.
+    void OpenPuzzle(int action) {
+        Action(action).Start();
+        Settle();
+        Run(1s);
+    }
+
     Popups::Jigsaw::Jigsaw& Board() { return *player.popupCanvas->jigsaw->GetComponent<Popups::Jigsaw::Jigsaw>(); }
 
     /// Where a point of the popup canvas's world is on the screen.
@@ -89,12 +97,17 @@ public:
         return Rect::Between(ToScreen(corners[0]), ToScreen(corners[2]));
     }
 
-    void Carry(Popups::Jigsaw::Piece& piece) {
+    /// Takes a piece and holds it over its place.
+    void Hold(Popups::Jigsaw::Piece& piece) {
         const Vec2 from = ToScreen(piece.Object().Position());
         const Vec2 to = ToScreen(Board().board->Object().TransformPoint({piece.x, piece.y, 0}));
         Press(from);
         MoveTo(from + Vec2(0, 40), 3);
         MoveTo(to, 8);
+    }
+
+    void Carry(Popups::Jigsaw::Piece& piece) {
+        Hold(piece);
         Release();
         Run(0.5s);
     }
@@ -108,9 +121,7 @@ TEST_F(JigsawPopupTest, WinningThePuzzleClosesThePopupAndCarriesOnThroughThePage
     int completions = 0;
     Action(OPEN).onComplete.Add(Bind(&player, [&](int) { ++completions; }));
     const auto& heard = dynamic_cast<Actions::CustomCompleteAction&>(Action(HEARD));
-    Action(OPEN).Start();
-    Settle();
-    Run(1s);
+    OpenPuzzle(OPEN);
     ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(JIGSAW));
 
     Popups::Jigsaw::Jigsaw& board = Board();
@@ -135,18 +146,32 @@ TEST_F(JigsawPopupTest, WinningThePuzzleClosesThePopupAndCarriesOnThroughThePage
     EXPECT_FALSE(board.Object().ActiveInHierarchy());
 }
 
-TEST_F(JigsawPopupTest, APuzzleShownOverAnotherGetsAPanelForItsOwnPieces) {
+TEST_F(JigsawPopupTest, APuzzleWonWhileThePageChangesUnderItClosesOnceTheChangeEnds) {
     Open();
-    Action(OPEN).Start();
+    OpenPuzzle(OPEN);
+    Popups::Jigsaw::Jigsaw& board = Board();
+    for (std::size_t i = 0; i + 1 < board.pieces.size(); ++i) Carry(*board.pieces[i]);
+
+    Hold(*board.pieces.back());
+    player.NextPage();
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return board.rules.Solved(); }));
+    ASSERT_TRUE(player.loading) << "the puzzle was won while the page changed";
     Settle();
     Run(1s);
+    EXPECT_EQ(player.GetCurrentScene(), player.project->FindElement(HILL));
+    EXPECT_FALSE(player.GetCurrentPopup()) << "the win closed the popup";
+    EXPECT_FALSE(board.Object().ActiveInHierarchy());
+}
+
+TEST_F(JigsawPopupTest, APuzzleShownOverAnotherGetsAPanelForItsOwnPieces) {
+    Open();
+    OpenPuzzle(OPEN);
     Popups::Jigsaw::Jigsaw& board = Board();
     const float narrow = board.panelScrollRect->GetRectTransform().Size().x;
     ASSERT_LT(narrow, Popups::Jigsaw::Jigsaw::PANEL_WIDTH) << "six pieces leave the panel room to spare";
 
-    Action(OPEN_WIDE).Start();
-    Settle();
-    Run(1s);
+    OpenPuzzle(OPEN_WIDE);
     ASSERT_EQ(player.GetCurrentPopup(), player.project->FindElement(WIDE));
     EXPECT_EQ(board.pieces.size(), 12u);
     EXPECT_EQ(board.panelScrollRect->GetRectTransform().Size().x, Popups::Jigsaw::Jigsaw::PANEL_WIDTH)

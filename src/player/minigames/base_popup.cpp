@@ -42,7 +42,16 @@ void BasePopup::PopupComplete() {
             if (custom && custom->isActive) return custom->Complete();
         }
     }
-    if (Player* player = scene ? scene->player.Get() : Player::Instance()) player->HidePopup(nullptr, true);
+    Player* player = scene ? scene->player.Get() : Player::Instance();
+    if (!player) return;
+    // The player refuses a close while it changes scenes, and the won game would stay open when the change ends.
+    if (player->loading) return void(StartTask(CloseWhenFree(player)));
+    player->HidePopup(nullptr, true);
+}
+
+Task BasePopup::CloseWhenFree(Ref<Player> player) {
+    co_await Until([player] { return !player || !player->loading; });
+    if (player && scene && player->GetCurrentPopup() == scene.Get()) player->HidePopup(nullptr, true);
 }
 
 std::optional<std::string> BasePopup::GetAudioKey(const Value& value) const {

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/task.h"
 #include "foundation/values/value.h"
 
 namespace BookPlayer {
+class Player;
 class Scene;
-}
+}  // namespace BookPlayer
 
 namespace BookPlayer::Popups {
 
@@ -36,6 +38,10 @@ public:
 
     /// Set by the scene right after it adds the component.
     Ref<Scene> scene;
+
+private:
+    /// Closes the popup as finished once the player's running change has ended, when it is still the open one.
+    Task CloseWhenFree(Ref<Player> player);
 };
 
 /// A plain popup: its content and its way to close are the scene's own nodes and actions.

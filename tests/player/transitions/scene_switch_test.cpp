@@ -204,6 +204,25 @@ TEST_P(PopupTest, APopupOpensOverThePausedPageAndClosesAgain) {
     EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(FIRST));
 }
 
+TEST_P(PopupTest, APageThatComesInUnderThePopupWaitsPausedUntilItCloses) {
+    Book book = ThreePages();
+    book.Add(Popup(40, GetParam().fullscreen));
+    Open(std::move(book));
+    player.ShowPopup(&SceneById(40));
+    Settle();
+
+    player.NextPage();
+    Settle();
+    ASSERT_EQ(Current(), &SceneById(20));
+    EXPECT_EQ(player.GetCurrentPopup(), &SceneById(40));
+    EXPECT_TRUE(SceneById(20).IsPaused());
+
+    player.HidePopup();
+    Settle();
+    EXPECT_FALSE(SceneById(20).IsPaused());
+    EXPECT_FALSE(SceneById(10).IsPaused());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PopupTest, testing::Values(PopupCase{"Windowed", false}, PopupCase{"FullScreen", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
