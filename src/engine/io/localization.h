@@ -30,7 +30,6 @@ public:
 
     /// The text of a term in the current language, else in English, else the term itself.
     std::string Translate(std::string_view term) const;
-    bool HasTerm(std::string_view term, std::string_view code) const { return Find(term, code) != nullptr; }
 
     Event<> onChange;
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/bytes.h"
 #include "engine/io/workers.h"
 
-class AudioClip;
 class Texture;
 
 /// Decodes bytes that are at hand already on a worker. The callback gets null when they do not decode.
@@ -14,6 +12,5 @@ class Texture;
 namespace Media {
 
 Job DecodeTexture(Bytes bytes, Callback<std::shared_ptr<Texture>> onDone);
-Job DecodeClip(Bytes bytes, std::string name, Callback<std::shared_ptr<AudioClip>> onDone);
 
 }  // namespace Media

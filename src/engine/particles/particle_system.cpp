@@ -28,7 +28,6 @@ public:
 
     void Add(ParticleSystem& system) { systems.push_back(&system); }
     void Remove(ParticleSystem& system) { std::erase(systems, &system); }
-    int Count() const { return static_cast<int>(systems.size()); }
 
 private:
     // Advancing calls nothing outside the systems, so none can come or go meanwhile.
@@ -91,10 +90,6 @@ void ParticleSystem::GetCustomData(std::vector<Vec4>& out) const {
 
 void ParticleSystem::SetCustomData(std::span<const Vec4> in) {
     std::copy_n(in.begin(), std::min(in.size(), customData.size()), customData.begin());
-}
-
-int ParticleSystem::EnabledCount() {
-    return Service<ParticleSystems>().Count();
 }
 
 void ParticleSystem::OnWake() {

@@ -125,8 +125,6 @@ public:
     void SetCustomData(std::span<const Vec4> in);
 
     ParticleRenderer& Renderer() const { return *renderer; }
-    /// How many systems are enabled.
-    static int EnabledCount();
 
 private:
     friend class ParticleSystems;

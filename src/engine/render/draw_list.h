@@ -42,8 +42,6 @@ public:
     void SetClip(Rect rect, const Mat4& toWorld = {});
     void ClearClip();
 
-    const View& GetView() const { return view; }
-
 private:
     friend class ScenePass;
 

@@ -49,5 +49,4 @@ void Transform::Recompute() const {
     localToWorld = ComposeMatrix(local.position, local.rotation, local.scale);
     if (space) localToWorld = space->LocalToWorld() * localToWorld;
     moved = false;
-    ++version;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/maths.h"
 
 struct Pose {
@@ -47,12 +45,6 @@ public:
     Vec3 TransformPoint(Vec3 point) const { return MultiplyPoint(LocalToWorld(), point); }
     Vec3 InverseTransformPoint(Vec3 point) const { return MultiplyPoint(WorldToLocal(), point); }
 
-    /// Changes whenever `LocalToWorld` may have, for those who cache what they derive from it.
-    uint32_t PoseVersion() const {
-        if (moved) Recompute();
-        return version;
-    }
-
 protected:
     ~Transform() = default;
 
@@ -72,6 +64,5 @@ private:
     const Transform* space = nullptr;
     Pose local;
     mutable Mat4 localToWorld;
-    mutable uint32_t version = 0;
     mutable bool moved = true;
 };

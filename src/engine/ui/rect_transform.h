@@ -42,7 +42,6 @@ public:
 
     // Each of these leaves the other values as they are.
     RectTransform& SetAnchors(Vec2 min, Vec2 max);
-    RectTransform& SetAnchorMin(Vec2 value) { return SetAnchors(value, anchorMax); }
     RectTransform& SetAnchorMax(Vec2 value) { return SetAnchors(anchorMin, value); }
     RectTransform& SetPivot(Vec2 value);
     RectTransform& SetSizeDelta(Vec2 value);

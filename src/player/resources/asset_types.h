@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace BookPlayer {
@@ -32,8 +31,5 @@ const std::vector<AssetType>& AssetTypesFor(AssetPlatform platform);
 
 /// The platform this build runs on.
 AssetPlatform RunningPlatform();
-
-/// The kind of a file name by its extension, in any letter case; `Unknown` for an extension of no resource.
-AssetKind KindOfFile(std::string_view filename);
 
 }  // namespace BookPlayer

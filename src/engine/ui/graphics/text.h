@@ -18,11 +18,8 @@ public:
     float FontSize() const { return settings.fontSize; }
     void SetFontSize(float value) { Change(settings.fontSize, value); }
     void SetAlignment(TextAnchor value) { Change(settings.anchor, value); }
-    void SetLineSpacing(float value) { Change(settings.lineSpacing, value); }
     void SetRichText(bool value) { Change(settings.richText, value); }
     void SetWrap(bool value) { Change(settings.wrap, value); }
-    /// Leaves out the lines that run past the rectangle's height.
-    void SetTruncate(bool value) { Change(settings.truncate, value); }
     /// Uses the largest size in the range at which the text fits its rectangle, in place of the font size.
     void SetBestFit(int minSize, int maxSize);
     const TextSettings& Settings() const { return settings; }

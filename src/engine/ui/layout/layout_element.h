@@ -10,7 +10,6 @@ class LayoutElement final : public Element, public LayoutSource {
 public:
     LayoutElement& SetMinSize(Vec2 value) { return Change(min, value); }
     LayoutElement& SetPreferredSize(Vec2 value) { return Change(preferred, value); }
-    LayoutElement& SetFlexibleSize(Vec2 value) { return Change(flexible, value); }
     /// Keeps the object out of its parent's group.
     bool IgnoreLayout() const { return ignoreLayout; }
     LayoutElement& SetIgnoreLayout(bool value) { return Change(ignoreLayout, value); }

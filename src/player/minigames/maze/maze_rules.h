@@ -90,8 +90,6 @@ public:
 
     /// A new grid; `walkers` is emptied.
     void Create(int columns, int rows);
-    int Columns() const { return columns; }
-    int Rows() const { return rows; }
     /// Reads cell indices (row x columns + column); an index outside the grid throws `DataError`.
     Cells ReadCells(std::span<const int> indices) const;
 

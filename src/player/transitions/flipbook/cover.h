@@ -97,7 +97,6 @@ public:
     const MeshPtr& PagesMesh() const { return pagesMesh; }
     const MeshPtr& FlippingPageMesh() const { return flippingPageMesh; }
     const MeshPtr& LeftColliderMesh() const { return leftColliderMesh; }
-    const MeshPtr& RightColliderMesh() const { return rightColliderMesh; }
     /// Each build of a mesh counts one; a frame that changes nothing leaves them all.
     struct Builds {
         int cover = 0, pages = 0, flippingPage = 0, colliders = 0;
