@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/identity.h"
 #include "engine/audio/audio_source.h"
 #include "engine/io/files.h"
 #include "engine/io/localization.h"
@@ -181,6 +182,18 @@ TEST_F(StoreSettingsTest, TheEditionsPageHasNoStorageAndShowsItsBannerInTheStore
     EXPECT_FALSE(Shows(std::string(PANEL) + "Storage"));
     EXPECT_TRUE(Shows(std::string(PANEL) + "Banner"));
     EXPECT_THAT(VisibleTexts(), Contains(Translate("music")));
+}
+
+TEST_F(StoreSettingsTest, TheEditionsLinksOpenItsOwnPagesAndNotTheCatalogues) {
+    OpenSettings("BookStore_XJ_ZU");
+    BookStore::Analytics::SetReportEnabled(true);
+    EXPECT_FALSE(Shows(std::string(PANEL) + "links/Buttons/owls-club")) << "the edition's pages are its scene's";
+    const std::string link = std::string(PANEL) + "links/Buttons/web";
+    ASSERT_TRUE(Shows(link));
+    TapAndSettle(link);
+    EXPECT_THAT(device.openedUrls, Contains(Identity::WEBSITE));
+    EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_web")));
+    EXPECT_FALSE(Shows("SettingsPopup"));
 }
 
 TEST_F(StoreSettingsTest, WithoutACollectionLinkTheEditionsBannerButtonOnlyCloses) {
