@@ -109,7 +109,6 @@ Ui::RectTransform& Content(CustomScrollRect& scroll, bool horizontal) {
     return content;
 }
 
-/// A banner for other applications, under the shelves.
 /// An owl right of the banner under the shelves (the collections' banner stands at the left), whose sign says in the
 /// store's language what it says when tapped.
 void Owl(SceneObject& row) {
@@ -129,6 +128,7 @@ void Owl(SceneObject& row) {
     }
 }
 
+/// A banner for other applications, under the shelves.
 void CrossPromo(SceneObject& column, BookStore::BookStore& hub) {
     SceneObject& row = Ui::AddRect(column, "CrossPromo").Object();
     row.AddComponent<Ui::LayoutElement>().SetMinSize({0, PROMO_SIZE.y + Theme::MARGIN});
