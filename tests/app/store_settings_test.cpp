@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/identity.h"
 #include "engine/audio/audio_source.h"
 #include "engine/io/files.h"
 #include "engine/io/localization.h"
@@ -201,6 +202,18 @@ TEST_F(StoreSettingsTest, TheEditionsBannerFollowsTheLastLanguageChosenWhateverA
     ASSERT_TRUE(RunUntil([&] { return Files::IsFile(russian); }, 120s));
     Run(0.5s);
     EXPECT_EQ(banner.GetTexture(), english) << "the banner of the language left behind came last, and is not shown";
+}
+
+TEST_F(StoreSettingsTest, TheEditionsLinksOpenItsOwnPagesAndNotTheCatalogues) {
+    OpenSettings("BookStore_XJ_ZU");
+    BookStore::Analytics::SetReportEnabled(true);
+    EXPECT_FALSE(Shows(std::string(PANEL) + "links/Buttons/owls-club")) << "the edition's pages are its scene's";
+    const std::string link = std::string(PANEL) + "links/Buttons/web";
+    ASSERT_TRUE(Shows(link));
+    TapAndSettle(link);
+    EXPECT_THAT(device.openedUrls, Contains(Identity::WEBSITE));
+    EXPECT_THAT(device.Analytics(), Contains(testing::HasSubstr("tap_settings_web")));
+    EXPECT_FALSE(Shows("SettingsPopup"));
 }
 
 TEST_F(StoreSettingsTest, WithoutACollectionLinkTheEditionsBannerButtonOnlyCloses) {

@@ -150,6 +150,16 @@ Picture SettingsBanner(const std::string& language, IntVec2 size) {
     return picture;
 }
 
+Picture CollectionsWords(const std::string& language, bool second, IntVec2 size) {
+    const int height = 1000 * size.y / size.x;
+    const bool ru = language == "ru";
+    const char* words =
+        second ? (ru ? "Книги и игры вместе" : "Books and games together") : (ru ? "Коллекции" : "Collections");
+    return RenderSvg(fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 {}">{}</svg>)~", height,
+                                 Title(words, 500, height * 0.62f, 200, 960, true)),
+                     size);
+}
+
 Picture Scaled(const Picture& source, IntVec2 size) {
     const Bitmap& from = source.Pixels();
     Picture picture(size.x, size.y, {0, 0, 0, 0});

@@ -29,6 +29,8 @@ Picture NewBooks(IntVec2 size);
 /// The banner popup's picture in one language, and the settings page's banner.
 Picture MoreBooks(const std::string& language, IntVec2 size);
 Picture SettingsBanner(const std::string& language, IntVec2 size);
+/// The words of the banner that leads to the collections, its first picture's or its second's, on clear ground.
+Picture CollectionsWords(const std::string& language, bool second, IntVec2 size);
 
 /// The picture scaled to `size`, each pixel averaging the pixels it covers.
 Picture Scaled(const Picture& picture, IntVec2 size);

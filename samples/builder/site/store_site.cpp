@@ -22,7 +22,7 @@ namespace {
 /// The sizes of the pictures for the highest device class, as the store's screens show them; the lower classes get
 /// them scaled by `SCALES`.
 constexpr IntVec2 COVER{400, 533}, SCREEN{1460, 820}, BANNER{680, 300}, PROMO{1200, 360}, ALERT{1360, 740},
-    SETTINGS_BANNER{1400, 260};
+    SETTINGS_BANNER{1400, 260}, WORDS{920, 420};
 constexpr float SCALES[] = {0.5f, 0.75f, 1};
 
 /// Where a book, collection or promotion gives no picture of its own.
@@ -232,6 +232,11 @@ void StoreSite::WriteStorePictures(const std::string& store) const {
         WriteSizes(
             store + "/zuzu-resources/settings_banner_" + language, ".png",
             [&](IntVec2 size) { return SiteArt::SettingsBanner(language, size); }, SETTINGS_BANNER);
+        for (const bool second : {false, true}) {
+            WriteSizes(
+                store + "/zuzu-resources/collections_words" + (second ? "2_" : "1_") + language, ".png",
+                [&](IntVec2 size) { return SiteArt::CollectionsWords(language, second, size); }, WORDS);
+        }
     }
 }
 

@@ -4,12 +4,30 @@
 #include "engine/io/localization.h"
 #include "engine/ui/layout/layout_element.h"
 #include "store/book_store.h"
+#include "store/edition/zu_book_store.h"
 #include "store/screens/settings/settings_popup.h"
 
 namespace StoreUi {
 namespace {
 
 constexpr Vec2 LINK_SIZE{400, 140};
+
+struct Page {
+    std::string id, title, url;
+};
+
+/// The edition's pages are set on its scene; the plain store's come with the catalogue, per language.
+std::vector<Page> Pages(const BookStore::BookStore* hub) {
+    std::vector<Page> pages;
+    if (const auto* edition = dynamic_cast<const ZuBookStore*>(hub)) {
+        for (const ZuBookStore::ZuTaskData& task : edition->zuTasks) pages.push_back({task.id, task.title, task.url});
+        return pages;
+    }
+    const auto* language = hub && hub->data ? hub->data->CurrentLangData() : nullptr;
+    if (!language) return pages;
+    for (const BookStore::Structure::Task& task : language->tasks) pages.push_back({task.id, task.title, task.url});
+    return pages;
+}
 
 }  // namespace
 
@@ -21,12 +39,9 @@ void LinkButtons::OnWake() {
 void LinkButtons::Refresh() {
     if (!buttons || !popup) return;
     for (const Ref<SceneObject>& button : buttons->Children()) button->Destroy();
-    const BookStore::BookStore* hub = popup->bookStore.Get();
-    const auto* language = hub && hub->data ? hub->data->CurrentLangData() : nullptr;
-    const std::vector<BookStore::Structure::Task> links =
-        language ? language->tasks : std::vector<BookStore::Structure::Task>();
+    const std::vector<Page> links = Pages(popup->bookStore.Get());
     if (label) label->SetActive(!links.empty());
-    for (const BookStore::Structure::Task& link : links) {
+    for (const Page& link : links) {
         Ref<Ui::Text> title;
         // The page's handler plays its click.
         Ui::Button& button =

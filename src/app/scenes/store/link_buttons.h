@@ -8,7 +8,8 @@ class SettingsPopup;
 
 namespace StoreUi {
 
-/// A button for each page that the catalogue links to in the store's language, rebuilt as the parents' page opens and
+/// A button for each page of the store's own: those that the catalogue links to in the store's language, or the
+/// edition's, which its scene sets. Rebuilt as the parents' page opens and
 /// when the language changes. Without such pages the row shows nothing, not even its label.
 class LinkButtons final : public Component {
 public:

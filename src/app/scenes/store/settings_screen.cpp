@@ -17,8 +17,8 @@ using namespace StoreUi;
 namespace StoreScreens {
 namespace {
 
-/// The plain store's page has rows more, for the account and the links.
-constexpr Vec2 SETTINGS_SIZE{1800, 1650}, EDITION_SETTINGS_SIZE{1800, 1480}, LANGUAGES_SIZE{1200, 1000};
+/// The plain store's page has rows for the account, the links and the storage; the edition's its banner and links.
+constexpr Vec2 SETTINGS_SIZE{1800, 1650}, LANGUAGES_SIZE{1200, 1000};
 constexpr float ROW_HEIGHT = 170, FIRST_ROW = 230, LABEL_X = 140, CONTROL_X = 760, SLIDER_WIDTH = 820;
 constexpr Vec2 SWITCH_SIZE{240, 120}, KNOB_SIZE{110, 110}, LINK_SIZE{500, Theme::BUTTON_HEIGHT};
 constexpr float STORAGE_HEIGHT = 260, BANNER_HEIGHT = 260;
@@ -176,7 +176,7 @@ Ref<Ui::Text> BottomButtons(SceneObject& panel, BookStore::SettingsPopup& popup,
 
 template <class Popup>
 Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool ordinary, Ref<Ui::Text>& languageName) {
-    auto& popup = MakePopup<Popup>(canvas, "SettingsPopup", ordinary ? SETTINGS_SIZE : EDITION_SETTINGS_SIZE);
+    auto& popup = MakePopup<Popup>(canvas, "SettingsPopup", SETTINGS_SIZE);
     popup.bookStore = hub;
     popup.clickSound = AudioClip::Packaged("click");
     SceneObject& panel = *popup.content;
@@ -191,6 +191,9 @@ Popup& Settings(SceneObject& canvas, BookStore::BookStore& hub, bool ordinary, R
         Account(panel, popup, 3);
         Links(panel, popup, 4);
         Storage(panel, popup, 5);
+    } else {
+        // Below the banner.
+        Links(panel, popup, 5);
     }
     languageName = BottomButtons(panel, popup, hub);
     CloseButton(panel, Bind(&popup, [&popup] { popup.Hide(); }));

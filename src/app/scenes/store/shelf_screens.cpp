@@ -10,6 +10,7 @@
 #include "store/edition/zu_book_store.h"
 #include "store/edition/zu_collection_tile.h"
 #include "store/edition/zu_cross_promo_banner.h"
+#include "store/screens/localized/localize_image.h"
 #include "store/screens/shelves/books.h"
 #include "store/screens/shelves/decorations.h"
 #include "tween/widgets/custom_scroll_rect.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float WALLPAPER_TILE = 512, PLANK_BORDER = 40, SHELF_TOP_PADDING = 40;
 constexpr Vec2 PROMO_SIZE{1200, 360}, EDITION_PROMO_SIZE{Theme::COLLECTION_WIDTH, 228};
 constexpr Vec2 SOON_SIZE{Theme::TILE_WIDTH * 1.15f, Theme::TILE_HEIGHT * 1.15f}, BANNER_SIZE{680, 300};
+constexpr Vec2 DECOR_SIZE{300, 300};
+constexpr const char* LANGUAGES[] = {"en", "ru"};
 
 /// A scroll view below the menu bar, filling the rest of the screen.
 CustomScrollRect& ScrollView(SceneObject& canvas, std::string name, bool horizontal) {
@@ -73,6 +76,9 @@ BookStore::UI::ZuCollection& CollectionTile(SceneObject& object) {
     tap.onClick.Add(Bind(&tile, &BookStore::UI::ZuCollection::OnTapBanner));
     tile.banner = picture;
     Ui::Image& soon = Picture(object, "ui/coming_soon", Colors::WHITE, "Soon");
+    auto& words = soon.Object().AddComponent<LocalizeImage>();
+    for (const std::string language : LANGUAGES)
+        words.languages.push_back({language, Ui::Sprite::Packaged("ui/words/coming_soon_" + language)});
     soon.GetRectTransform().Place({0.5f, 0.5f}, {0, -30}, SOON_SIZE);
     soon.SetRaycastTarget(false);
     tile.soonCover = soon.GetRectTransform();
@@ -103,10 +109,30 @@ Ui::RectTransform& Content(CustomScrollRect& scroll, bool horizontal) {
     return content;
 }
 
+/// An owl right of the banner under the shelves (the collections' banner stands at the left), whose sign says in the
+/// store's language what it says when tapped.
+void Owl(SceneObject& row) {
+    SceneObject& object = Ui::AddRect(row, "Owl").Object();
+    Ui::RectOf(object).Place({0.5f, 1}, {(PROMO_SIZE.x + DECOR_SIZE.x) / 2 + Theme::MARGIN, 0}, DECOR_SIZE);
+    object.AddComponent<Ui::Image>().SetSprite(Ui::Sprite::Packaged("ui/words/owl_en"));
+    auto& button = object.AddComponent<Ui::Button>();
+    auto& owl = object.AddComponent<BookStore::UI::Decor>();
+    owl.audioClip_en = AudioClip::Packaged("decor_owl_en");
+    owl.audioClip_ru = AudioClip::Packaged("decor_owl_ru");
+    button.onClick.Add(Bind(&owl, &BookStore::UI::Decor::PlaySound));
+    auto& sign = object.AddComponent<LocalizeButton>();
+    for (const std::string language : LANGUAGES) {
+        const std::string name = "ui/words/owl_" + language;
+        sign.languages.push_back(
+            {language, Ui::Sprite::Packaged(name), {.pressed = Ui::Sprite::Packaged(name + "_pressed")}});
+    }
+}
+
 /// A banner for other applications, under the shelves.
 void CrossPromo(SceneObject& column, BookStore::BookStore& hub) {
     SceneObject& row = Ui::AddRect(column, "CrossPromo").Object();
     row.AddComponent<Ui::LayoutElement>().SetMinSize({0, PROMO_SIZE.y + Theme::MARGIN});
+    Owl(row);
     SceneObject& object = Ui::AddRect(row, "Banner").Object();
     Ui::RectOf(object).Place({0.5f, 1}, {}, PROMO_SIZE);
     auto& banner = object.AddComponent<CrossPromoBanner>();

@@ -89,7 +89,8 @@ void BuildStore(SceneObject& root) {
 }
 
 void BuildEditionStore(SceneObject& root) {
-    BuildCommon<ZuBookStore, ZuAssetsManager>(root, true);
+    ZuBookStore& hub = BuildCommon<ZuBookStore, ZuAssetsManager>(root, true);
+    hub.zuTasks = {{.id = "web", .url = Identity::WEBSITE, .title = Identity::TITLE}};
 }
 
 void BuildStartUp(SceneObject& root) {
