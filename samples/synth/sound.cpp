@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string_view>
 
 namespace Synth {
@@ -97,6 +99,14 @@ std::vector<uint8_t> Sound::ToWav() const {
         numbers(SAMPLE_BYTES, {static_cast<uint32_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX))});
     }
     return file;
+}
+
+bool Sound::WriteWav(const std::filesystem::path& path) const {
+    const std::vector<uint8_t> bytes = ToWav();
+    std::ofstream file(path, std::ios::binary);
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)).flush()) return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
 }
 
 }  // namespace Synth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Sound {
 
     /// A 16-bit WAV file.
     std::vector<uint8_t> ToWav() const;
+    /// Writes `ToWav` to `path`; says on standard error when it cannot.
+    bool WriteWav(const std::filesystem::path& path) const;
 };
 
 }  // namespace Synth

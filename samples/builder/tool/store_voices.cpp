@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "builder/art/narration.h"
@@ -24,12 +23,7 @@ constexpr Line LINES[] = {
 };
 
 bool Write(const std::filesystem::path& path, const std::string_view text, const char* language) {
-    Synth::Sound sound{BookBuilder::Narrate(text, language).samples};
-    const std::vector<uint8_t> bytes = sound.Normalise(0.5f).ToWav();
-    std::ofstream file(path, std::ios::binary);
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)).flush()) return true;
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
+    return Synth::Sound{BookBuilder::Narrate(text, language).samples}.Normalise(0.5f).WriteWav(path);
 }
 
 }  // namespace

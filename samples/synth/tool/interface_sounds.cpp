@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "synth/sequencer.h"
 
@@ -54,14 +53,6 @@ Sound StoreMusic() {
         .Normalise(0.35f);
 }
 
-bool Write(const std::filesystem::path& path, const Sound& sound) {
-    const std::vector<uint8_t> bytes = sound.ToWav();
-    std::ofstream file(path, std::ios::binary);
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)).flush()) return true;
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +67,6 @@ int main(int argc, char** argv) {
         {"page_turn.wav", PageTurn()}, {"chime.wav", Chime()}, {"store_music.wav", StoreMusic()},
     };
     for (const auto& [name, sound] : sounds) {
-        if (!Write(folder / name, sound)) return 1;
+        if (!sound.WriteWav(folder / name)) return 1;
     }
 }
