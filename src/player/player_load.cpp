@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen_capture.h"
 #include "engine/ui/canvas/canvas.h"
 #include "foundation/scene/scenelet_extensions.h"
 #include "foundation/values/data_error.h"
@@ -141,6 +142,7 @@ void Player::StartBook(const std::shared_ptr<LoadRequest>& request) {
     if (!project) return;
     // The pictures that have not arrived yet give some drawables their pooled material later.
     PreparePrograms(Object());
+    PrepareScreenCapture();
     if (materialPool) {
         for (const auto& [key, material] : materialPool->materials) {
             if (material) material->GetProgram();

@@ -7,3 +7,8 @@
 
 TexturePtr CaptureScreenTexture();
 Bitmap CaptureScreenBitmap();
+
+/// Copies one pixel of the screen into a texture and drops it. The first copy into a texture of the capture's format
+/// has the graphics driver build the program it copies with, some tens of milliseconds in the software rasteriser:
+/// calling this while a loading screen shows keeps that out of the first capture's frame.
+void PrepareScreenCapture();

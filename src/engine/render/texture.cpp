@@ -9,6 +9,7 @@
 
 #include "engine/core/services.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/spare_textures.h"
 
 namespace {
 
@@ -47,27 +48,40 @@ int TimesHalvable(IntVec2 size) {
 }  // namespace
 
 TexturePtr Texture::Create(const Bitmap& bitmap, TextureOptions options) {
-    auto texture = std::make_shared<Texture>(bitmap.Size(), options);
+    TexturePtr texture = ToFill(bitmap.Size(), options);
     texture->Update(bitmap);
     return texture;
+}
+
+TexturePtr Texture::ToFill(IntVec2 size, TextureOptions options) {
+    return TexturePtr(new Texture(size, options, Storage::Spare));
 }
 
 int Texture::LiveCount() {
     return Service<Device>().liveTextures;
 }
 
-Texture::Texture(IntVec2 wanted, TextureOptions options)
-    : device(Service<Device>()), size(CheckedSize(wanted, *device)), options(options) {
+Texture::Texture(IntVec2 wanted, TextureOptions options) : Texture(wanted, options, Storage::New) {}
+
+// Render targets and textures filled bit by bit are left out of the spares: they rely on starting out cleared.
+Texture::Texture(IntVec2 wanted, TextureOptions options, Storage storage)
+    : device(Service<Device>()), size(CheckedSize(wanted, *device)), options(options), storage(storage) {
     if (options.format == TextureFormat::Depth) filter = TextureFilter::Point;
-    glGenTextures(1, &handle);
     ++device->liveTextures;
-    Allocate();
+    FitMipmaps();
+    if (storage == Storage::Spare) handle = device->TakeSpareTexture(Shape());
+    if (handle) {
+        ApplySampling();
+    } else {
+        glGenTextures(1, &handle);
+        Allocate();
+    }
     if (options.format == TextureFormat::Alpha) SampleRedAsAlpha();
 }
 
 Texture::~Texture() {
     if (!device) return;
-    device->DeleteTexture(handle);
+    storage == Storage::Spare ? device->RetireTexture(handle, Shape()) : device->DeleteTexture(handle);
     --device->liveTextures;
 }
 
@@ -108,8 +122,16 @@ void Texture::Resize(IntVec2 newSize) {
     Allocate();
 }
 
-void Texture::Allocate() {
+TextureShape Texture::Shape() const {
+    return {size, options.format, options.mipmaps};
+}
+
+void Texture::FitMipmaps() {
     options.mipmaps = std::min(options.mipmaps, TimesHalvable(size));
+}
+
+void Texture::Allocate() {
+    FitMipmaps();
     ApplySampling();
     const Layout layout = LayoutOf(options.format);
     for (int level = 0; level <= options.mipmaps; ++level) {

@@ -8,6 +8,7 @@
 
 class Device;
 class Texture;
+struct TextureShape;
 using TexturePtr = std::shared_ptr<Texture>;
 
 enum class TextureWrap { Clamp, Repeat };
@@ -33,6 +34,9 @@ public:
     static constexpr TextureOptions SHRINKABLE{.mipmaps = 3};
 
     static TexturePtr Create(const Bitmap& bitmap, TextureOptions options = {});
+    /// A texture whose every texel the caller writes before it is drawn: it may take the storage of one of its shape
+    /// that went, and its content is undefined until then. It gives its storage to another such one when it goes.
+    static TexturePtr ToFill(IntVec2 size, TextureOptions options = {});
     /// How many textures exist, not counting the engine's own blank one.
     static int LiveCount();
 
@@ -69,6 +73,11 @@ protected:
     Ref<Device> device;
 
 private:
+    enum class Storage { New, Spare };
+
+    Texture(IntVec2 wanted, TextureOptions options, Storage storage);
+    TextureShape Shape() const;
+    void FitMipmaps();
     void Allocate();
     void ApplySampling();
     void CheckFits(IntVec2 extent, IntVec2 corner, TextureFormat format) const;
@@ -79,4 +88,5 @@ private:
     TextureWrap wrap = TextureWrap::Clamp;
     TextureFilter filter = TextureFilter::Bilinear;
     unsigned handle = 0;
+    Storage storage;
 };

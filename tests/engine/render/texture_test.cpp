@@ -4,6 +4,7 @@
 // It needs <cstdio> first.
 #include <jpeglib.h>
 
+#include "engine/render/gl/device.h"
 #include "engine/render/image/image_codec.h"
 #include "engine/render/packaged_art.h"
 #include "render_test.h"
@@ -151,6 +152,37 @@ TEST_F(TextureTest, ATextureIsFreedWithItsLastReferenceAndItsSuccessorShows) {
         EXPECT_EQ(Texture::LiveCount(), before);
     }
     EXPECT_THAT(Drawn(), IsColor(WHITE));
+}
+
+TEST_F(TextureTest, APictureThatGoesLendsItsStorageToTheNextOfItsShapeAndOnlyThatShows) {
+    const Device& device = Service<Device>();
+    const size_t before = device.SpareTextureBytes();
+    const TextureShape shape{{64, 64}, TextureFormat::Rgba, 3};
+    Texture::Create(Bitmap({64, 64}, RED), Texture::SHRINKABLE);
+    EXPECT_EQ(device.SpareTextureBytes(), before + shape.Bytes());
+    std::make_shared<Texture>(IntVec2{64, 64}, Texture::SHRINKABLE);
+    EXPECT_EQ(device.SpareTextureBytes(), before + shape.Bytes()) << "a texture to draw into left a spare";
+    const TextureShape other{{64, 32}, TextureFormat::Rgba, 3};
+    Texture::Create(Bitmap(other.size, BLUE), Texture::SHRINKABLE);
+    EXPECT_EQ(device.SpareTextureBytes(), before + shape.Bytes() + other.Bytes());
+
+    AddQuad({0, 0, 9, 9}, WHITE, Showing(Texture::Create(Bitmap({64, 64}, GREEN), Texture::SHRINKABLE)));
+    EXPECT_EQ(device.SpareTextureBytes(), before + other.Bytes());
+    EXPECT_THAT(Drawn({4, 4}), IsColor(GREEN)) << "a halved copy kept the last picture's texels";
+}
+
+TEST(SpareTexturesTest, TheOldestSparesGoFirstAndOneBeyondTheBudgetIsNotKept) {
+    const TextureShape tenMiB{{1280, 2048}, TextureFormat::Rgba, 0}, huge{{4096, 2048}, TextureFormat::Rgba, 0};
+    SpareTextures spares;
+    EXPECT_THAT(spares.Keep(1, tenMiB), testing::IsEmpty());
+    EXPECT_THAT(spares.Keep(2, tenMiB), testing::IsEmpty());
+    EXPECT_THAT(spares.Keep(3, tenMiB), testing::ElementsAre(1u));
+    EXPECT_THAT(spares.Keep(4, huge), testing::ElementsAre(2u, 3u, 4u));
+    EXPECT_EQ(spares.Bytes(), 0u);
+    spares.Keep(5, tenMiB);
+    EXPECT_EQ(spares.Take(huge), 0u);
+    EXPECT_EQ(spares.Take(tenMiB), 5u);
+    EXPECT_EQ(spares.Take(tenMiB), 0u);
 }
 
 TEST_F(TextureTest, PackagedDrawingsLoadOnceAndSmallOnesShareAnAtlas) {

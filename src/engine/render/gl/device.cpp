@@ -137,6 +137,10 @@ void Device::DeleteTexture(unsigned handle) {
     glDeleteTextures(1, &handle);
 }
 
+void Device::RetireTexture(unsigned handle, const TextureShape& shape) {
+    for (unsigned dropped : spareTextures.Keep(handle, shape)) DeleteTexture(dropped);
+}
+
 void Device::DeleteFramebuffer(unsigned handle) {
     if (framebuffer == handle) BindFramebuffer(WINDOW_FRAMEBUFFER);
     glDeleteFramebuffers(1, &handle);

@@ -9,6 +9,7 @@
 #include "engine/render/gl/pixel_box.h"
 #include "engine/render/image/bitmap.h"
 #include "engine/render/render_state.h"
+#include "engine/render/spare_textures.h"
 
 /// The OpenGL context's state. Every change goes through here, so that what is set already is never set again: on a
 /// software rasteriser changes cost far more than draws. The context goes with the device, so what outlives it has
@@ -42,6 +43,11 @@ public:
     void Copy(unsigned from, unsigned to, IntVec2 size);
 
     void DeleteTexture(unsigned handle);
+    /// Keeps a texture that nothing refers to any more among the spares, which may delete others.
+    void RetireTexture(unsigned handle, const TextureShape& shape);
+    /// A spare texture of that shape, or 0 when there is none.
+    unsigned TakeSpareTexture(const TextureShape& shape) { return spareTextures.Take(shape); }
+    size_t SpareTextureBytes() const { return spareTextures.Bytes(); }
     void DeleteFramebuffer(unsigned handle);
     void DeleteProgram(unsigned handle);
 
@@ -65,4 +71,5 @@ private:
     RenderState state{.blend = Blend::Off, .depthTest = false, .depthWrite = true};
     std::array<unsigned, TEXTURE_UNITS> textures{};
     int activeUnit = 0;
+    SpareTextures spareTextures;
 };
