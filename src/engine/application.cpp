@@ -17,8 +17,10 @@ using RealDuration = std::chrono::duration<float>;
 
 /// Blocks of at least this size are mapped of their own: pictures, sounds and textures, but not the nodes of a tree.
 constexpr int MAPPED_FROM_BYTES = 1 << 20;
-/// As glibc itself keeps it once it has moved its threshold: twice that.
-constexpr int TRIMMED_FROM_BYTES = 2 * MAPPED_FROM_BYTES;
+/// The top of a heap that is given back once it is free. The graphics driver takes and frees some megabytes on the
+/// main thread in each frame, some 64 KiB a draw: below that, the heap gave them back at the end of each frame and
+/// faulted them in again in the next, which cost a page of 30 draws a millisecond.
+constexpr int TRIMMED_FROM_BYTES = 16 << 20;
 
 struct LoopSettings {
     int framesPerSecond = 60;
