@@ -48,7 +48,9 @@ int TimesHalvable(IntVec2 size) {
 }  // namespace
 
 TexturePtr Texture::Create(const Bitmap& bitmap, TextureOptions options) {
-    TexturePtr texture = ToFill(bitmap.Size(), options);
+    // An empty bitmap writes no texel, so it would show whatever a spare last held.
+    TexturePtr texture =
+        bitmap.Empty() ? std::make_shared<Texture>(bitmap.Size(), options) : ToFill(bitmap.Size(), options);
     texture->Update(bitmap);
     return texture;
 }

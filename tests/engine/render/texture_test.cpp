@@ -169,6 +169,11 @@ TEST_F(TextureTest, APictureThatGoesLendsItsStorageToTheNextOfItsShapeAndOnlyTha
     AddQuad({0, 0, 9, 9}, WHITE, Showing(Texture::Create(Bitmap({64, 64}, GREEN), Texture::SHRINKABLE)));
     EXPECT_EQ(device.SpareTextureBytes(), before + other.Bytes());
     EXPECT_THAT(Drawn({4, 4}), IsColor(GREEN)) << "a halved copy kept the last picture's texels";
+
+    Texture::Create(Bitmap({1, 1}, RED));
+    sprite->SetMainTexture(Texture::Create(Bitmap()));
+    AddQuad(WHOLE, WHITE);
+    EXPECT_THAT(Drawn(), testing::Not(IsColor(RED))) << "an empty picture showed a spare's texel";
 }
 
 TEST(SpareTexturesTest, TheOldestSparesGoFirstAndOneBeyondTheBudgetIsNotKept) {
