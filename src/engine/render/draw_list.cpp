@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace {
+
+/// The lines at the start of a renderer, which hold what its kind points to.
+constexpr size_t RENDERER_BYTES = 128;
 
 bool IsComplete(const Piece& piece) {
     return piece.mesh && piece.material && piece.submesh >= 0 && piece.submesh < piece.mesh->SubmeshCount() &&
@@ -52,14 +56,38 @@ void DrawList::Collect(const View& newView, std::span<Renderer* const> renderers
     wholeView = Frustum(view, view.pixels);
     items.clear();
     ranks.clear();
-    for (Renderer* each : renderers) {
-        if (!each || !Sees(view, *each)) continue;
+    // A frame walks thousands of renderers whose objects, meshes and materials lie apart, and waiting for each in
+    // turn took a large page most of its frame.
+    const auto prefetch = [&](size_t index, size_t depth) {
+        const Renderer* ahead = renderers[index];
+        if (!ahead) return;
+        if (depth == 0) {
+            Prefetch(ahead, RENDERER_BYTES);
+        } else {
+            ahead->Prefetch(depth - 1);
+        }
+    };
+    WalkPrefetching(renderers.size(), 3, prefetch, [&](size_t index) {
+        Renderer* each = renderers[index];
+        if (!each || !Sees(view, *each)) return;
         renderer = each;
         rendererDistance.reset();
         ClearClip();
         Guarded([&] { each->Submit(*this); });
-    }
+    });
     std::sort(ranks.begin(), ranks.end());
+}
+
+void Piece::Prefetch(size_t depth) const {
+    if (depth == 0) {
+        ::Prefetch(mesh);
+        ::Prefetch(material);
+    } else if (depth == 1) {
+        mesh->Prefetch();
+    } else {
+        const std::span<const int> triangles = mesh->Triangles(submesh);
+        ::Prefetch(triangles.data(), triangles.size_bytes());
+    }
 }
 
 bool DrawList::Shows(const Piece& piece, const Program& program) const {

@@ -22,6 +22,10 @@ struct Piece {
     /// Multiplies the vertex colours, so fading needs no new mesh.
     Color tint = Colors::WHITE;
     int submesh = 0;
+
+    /// Asks the memory for what drawing it reads: at `depth` 0 its mesh and material, at 1 the mesh's vertices and
+    /// submeshes, at 2 its triangles. See `WalkPrefetching`.
+    void Prefetch(size_t depth) const;
 };
 
 /// A piece that will be drawn.

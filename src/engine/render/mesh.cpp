@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/prefetch.h"
+
 namespace {
 
 template <class Value>
@@ -138,6 +140,12 @@ void Mesh::AddQuad(Rect rect, Color32 color, Rect uv, int submesh) {
 const Bounds& Mesh::GetBounds() const {
     if (!bounds) bounds = BoundsOf(vertices);
     return *bounds;
+}
+
+void Mesh::Prefetch() const {
+    constexpr size_t FIRST_VERTICES = 4;
+    ::Prefetch(vertices.data(), std::min(vertices.size(), FIRST_VERTICES) * sizeof(Vertex));
+    ::Prefetch(submeshes.data(), submeshCount * sizeof(Submesh));
 }
 
 void Mesh::CheckIndices(std::span<const int> indices) const {

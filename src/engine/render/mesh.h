@@ -66,6 +66,10 @@ public:
     /// The box around all vertices. It is always up to date.
     const Bounds& GetBounds() const;
 
+    /// Asks the memory for what drawing reads first: the submeshes and the first vertices, after which the
+    /// hardware streams the rest of a larger mesh by itself.
+    void Prefetch() const;
+
 private:
     void CheckIndices(std::span<const int> indices) const;
     Submesh& Reach(int submesh);

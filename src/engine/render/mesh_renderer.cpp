@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
@@ -15,4 +16,16 @@ void MeshRenderer::Submit(DrawList& list) {
                   .matrix = Object().LocalToWorld(),
                   .submesh = std::min(i, mesh->SubmeshCount() - 1)});
     }
+}
+
+void MeshRenderer::Prefetch(size_t depth) const {
+    Renderer::Prefetch(depth);
+    if (!mesh) return;
+    if (depth == 0) {
+        ::Prefetch(mesh.get());
+        ::Prefetch(materials.data(), materials.size() * sizeof(MaterialPtr));
+        return;
+    }
+    mesh->Prefetch();
+    for (const MaterialPtr& material : materials) ::Prefetch(material.get());
 }

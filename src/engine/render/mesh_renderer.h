@@ -20,6 +20,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    void Prefetch(size_t depth) const override;
 
 private:
     MeshPtr mesh;

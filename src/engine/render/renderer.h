@@ -24,6 +24,9 @@ public:
 
     /// Adds what there is to draw. Called once a frame for each camera that sees it; it must not change the scene.
     virtual void Submit(DrawList& list) = 0;
+    /// Asks the memory for what `Submit` will read, some renderers before its turn: at `depth` 0 for what it points
+    /// to, and at depth 1 for what those point to in turn. See `WalkPrefetching`.
+    virtual void Prefetch(size_t depth) const;
 
 protected:
     void OnEnable() override;

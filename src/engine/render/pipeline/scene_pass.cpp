@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/services.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
@@ -41,7 +42,10 @@ void ScenePass::Draw(const View& view, const Target& target, std::span<Renderer*
 void ScenePass::Gather(const View& view, std::span<Renderer* const> renderers) {
     list.Collect(view, renderers);
     batcher.Clear();
-    for (const DrawList::Rank& rank : list.ranks) batcher.Add(list.items[rank.item]);
+    const auto item = [&](size_t index) -> const DrawItem& { return list.items[list.ranks[index].item]; };
+    WalkPrefetching(
+        list.ranks.size(), 3, [&](size_t index, size_t depth) { item(index).Prefetch(depth); },
+        [&](size_t index) { batcher.Add(item(index)); });
     if (!batcher.Batches().empty()) buffer.Upload(batcher.Vertices(), batcher.Indices());
 }
 
