@@ -59,6 +59,12 @@ TexturePtr Texture::ToFill(IntVec2 size, TextureOptions options) {
     return TexturePtr(new Texture(size, options, Storage::Spare));
 }
 
+void Texture::ReserveSpare() const {
+    if (storage != Storage::Spare) return;
+    // Made to be filled, it takes a spare of its shape or new storage, and gives it to the spares when it goes.
+    const Texture spare(size, options, Storage::Spare);
+}
+
 int Texture::LiveCount() {
     return Service<Device>().liveTextures;
 }

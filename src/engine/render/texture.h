@@ -39,6 +39,10 @@ public:
     static TexturePtr ToFill(IntVec2 size, TextureOptions options = {});
     /// How many textures exist, not counting the engine's own blank one.
     static int LiveCount();
+    /// Sees that the device keeps a spare of this texture's shape, for a picture of that shape still to come: the
+    /// spare is made now, at the cost that it would otherwise add to that picture's frame. Only for textures that
+    /// take spares themselves.
+    void ReserveSpare() const;
 
     /// A texture whose content is undefined until it is updated. Each side is at least 1.
     explicit Texture(IntVec2 wanted, TextureOptions options = {});

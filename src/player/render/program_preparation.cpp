@@ -8,6 +8,13 @@
 
 namespace BookPlayer {
 
+namespace {
+
+/// Where the cost of a new texture begins to show in a frame: about a millisecond for each 256 x 1024.
+constexpr int LARGE_TEXELS = 1 << 20;
+
+}  // namespace
+
 void PreparePrograms(const SceneObject& root) {
     Service<Ui::Canvases>().DefaultMaterial()->GetProgram();
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
@@ -17,6 +24,15 @@ void PreparePrograms(const SceneObject& root) {
     }
     for (const Ui::Graphic* graphic : root.GetComponentsInChildren<Ui::Graphic>(true)) {
         if (graphic->GetMaterial()) graphic->GetMaterial()->GetProgram();
+    }
+}
+
+void ReserveSpareTextures(const SceneObject& root) {
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
+        for (const MaterialPtr& material : renderer->Materials()) {
+            const Texture* texture = material ? material->GetTexture(MAIN_TEXTURE).get() : nullptr;
+            if (texture && texture->Width() * texture->Height() >= LARGE_TEXELS) texture->ReserveSpare();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "player/actions/base_action.h"
 #include "player/player.h"
+#include "player/render/program_preparation.h"
 #include "player/resources/assets_manager.h"
 #include "player/transitions/effects/flip_3d_book_effect.h"
 #include "player/transitions/effects/screen_fade_effect.h"
@@ -111,6 +112,8 @@ void SceneSwitch::ActivateNewScene(const ChangePtr& change) {
     scene->PreparePlaying();
     scene->Object().SetActive(true);
     scene->AwakeActions();
+    // A book's first scene comes up while the book opens, and so can bear the cost of what the changes after it need.
+    if (!change->oldScene && !change->restart) ReserveSpareTextures(scene->Object());
     if (change->Reveals(scene)) PrepareRevealing(*scene);
     if (!change->restart || scene->type != Scene::Type::Popup) SetCameraView(*scene);
     change->onMiddle();

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/spare_textures.h"
 #include "engine/scene/scenes.h"
+#include "player/render/material_pool.h"
 #include "player/transitions/effects/screen_fade_effect.h"
 #include "player/transitions/page_flip.h"
 #include "player/transitions/screen_flip.h"
@@ -114,6 +117,37 @@ TEST_F(SwitchTest, AnInactiveScreenFlipObjectCountsAsNone) {
     Settle();
     EXPECT_EQ(Current(), &SceneById(20));
     EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
+}
+
+/// Two pages over backdrops of the same large shape, each with a small picture beside.
+Book Backdrops() {
+    Book book("backdrops");
+    for (const auto& [id, colour] : {std::pair(10, SwitchTest::FIRST), std::pair(20, SwitchTest::SECOND)}) {
+        const std::string backdrop = "backdrop-" + std::to_string(id), badge = "badge-" + std::to_string(id);
+        book.Add(SwitchTest::Page(id, {255, 255, 255, 255})
+                     .Add(Node("Backdrop", id + 2).Component("mesh", QuadLook(backdrop, {40, 30})))
+                     .Add(Node("Badge", id + 3).At({0, 0, -1}).Component("mesh", QuadLook(badge, {1, 1}))));
+        book.AddPicture(backdrop, Picture(1024, 1024, colour)).AddPicture(badge, Picture(64, 64, colour));
+    }
+    return book;
+}
+
+TEST_F(SwitchTest, TheFirstPageLeavesASpareOfItsBackdropsShapeWhichTheNextPageFills) {
+    player.materialPool = &root.AddComponent<BookPlayer::MaterialPool>();
+    const Device& device = Service<Device>();
+    const size_t before = device.SpareTextureBytes(), backdrop = TextureShape{{1024, 1024}}.Bytes(),
+                 badge = TextureShape{{64, 64}}.Bytes();
+    Open(Backdrops());
+    const size_t opened = device.SpareTextureBytes();
+    EXPECT_GE(opened, before + backdrop);
+    EXPECT_LT(opened, before + backdrop + badge) << "a spare for the small picture too";
+
+    player.NextPage();
+    Settle();
+    Run(1s);
+    EXPECT_THAT(PixelAtFraction(0.25f, 0.25f), IsColor(SECOND));
+    // The new backdrop took the spare, and the old one's storage is the next spare.
+    EXPECT_EQ(device.SpareTextureBytes(), opened + badge);
 }
 
 struct CurlCase {
