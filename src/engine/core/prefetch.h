@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 /// Asks the memory for the cache lines of `bytes` at `address` without waiting for them, so that a walk over objects
 /// that lie apart can have many on their way at once. Any address will do: one that is not mapped is ignored.
 inline void Prefetch(const void* address, size_t bytes) {
-    constexpr size_t LINE = 64;
-    const char* start = static_cast<const char*>(address);
-    for (size_t offset = 0; offset < bytes; offset += LINE) __builtin_prefetch(start + offset);
+    constexpr uintptr_t LINE = 64;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(address), end = start + bytes;
+    // The lines that the bytes touch: an object seldom starts at the start of one.
+    for (uintptr_t line = start & ~(LINE - 1); line < end; line += LINE) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
 }
 
 template <class T>
