@@ -7,7 +7,7 @@
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "player/render/program_preparation.h"
+#include "player/render/draw_preparation.h"
 #include "store/account/account_manager.h"
 #include "store/analytics.h"
 #include "store/content/assets_manager.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "player/actions/base_action.h"
 #include "player/player.h"
-#include "player/render/program_preparation.h"
+#include "player/render/draw_preparation.h"
 #include "player/resources/assets_manager.h"
 #include "player/transitions/effects/flip_3d_book_effect.h"
 #include "player/transitions/effects/screen_fade_effect.h"

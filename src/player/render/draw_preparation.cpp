@@ -1,4 +1,4 @@
-#include "player/render/program_preparation.h"
+#include "player/render/draw_preparation.h"
 
 #include "engine/core/services.h"
 #include "engine/render/mesh_renderer.h"
