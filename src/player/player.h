@@ -165,6 +165,8 @@ private:
     void ShowArCamera(bool shown);
     /// Closes the 3D book on its front, with nothing turned.
     void CloseFlipBook();
+    /// Whether a page of the book changes with the screen flip.
+    bool TurnsFlatPages() const;
     void StartBook(const std::shared_ptr<LoadRequest>& request);
     Task OpenStartPageWhenFree(std::shared_ptr<LoadRequest> request);
     int StartPageIndex() const;

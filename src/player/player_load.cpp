@@ -18,6 +18,7 @@
 #include "player/transitions/flipbook/book.h"
 #include "player/transitions/flipbook/camera_control.h"
 #include "player/transitions/scene_switch.h"
+#include "player/transitions/screen_flip.h"
 #include "player/tree/project.h"
 #include "player/tree/scene.h"
 #include "tween/tween.h"
@@ -138,11 +139,21 @@ void Player::FadeLoadingScreen(bool shown) {
     if (hud && hud->loadingProgressHud) hud->FadeGroup(*hud->loadingProgressHud, shown);
 }
 
+bool Player::TurnsFlatPages() const {
+    // A 3D book turns its own pages where a flat one would take the screen flip.
+    return !flipBook && std::ranges::any_of(project->scenes, [](const Ref<Scene>& scene) {
+        return scene && scene->transition == Scene::Transition::ScreenFlip;
+    });
+}
+
 void Player::StartBook(const std::shared_ptr<LoadRequest>& request) {
     if (!project) return;
     // The pictures that have not arrived yet give some drawables their pooled material later.
     PreparePrograms(Object());
     PrepareScreenCapture();
+    if (TurnsFlatPages()) {
+        if (UI::ScreenFlip* flip = UI::ScreenFlip::Find()) flip->Rehearse();
+    }
     if (materialPool) {
         for (const auto& [key, material] : materialPool->materials) {
             if (material) material->GetProgram();

@@ -53,6 +53,11 @@ void RenderSystem::DrawFrame() {
     statistics = device.statistics;
 }
 
+void RenderSystem::Rehearse(const Camera& camera) {
+    const Target target = camera.targetTexture ? TargetOf(*camera.targetTexture) : screen->Describe();
+    pass->Rehearse(View::Through(camera, target.area), target, renderers);
+}
+
 void RenderSystem::CloseGaps() {
     if (std::erase(renderers, nullptr) == 0) return;
     for (size_t slot = 0; slot < renderers.size(); ++slot) renderers[slot]->slot = slot;

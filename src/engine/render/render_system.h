@@ -26,6 +26,12 @@ public:
     /// Samples for each pixel of the screen. It starts at 4 on real hardware and at 1 on a software rasteriser.
     void SetSamples(int samples);
 
+    /// Has the graphics device ready, without drawing a pixel, each draw that `camera` would make now, whether it is
+    /// enabled or not. The first draw of each new pairing of a program with a state and pictures of a new kind
+    /// builds the driver's code for it, which takes a software rasteriser milliseconds: this lets a loading screen
+    /// bear that for a draw that will come in the middle of a page change.
+    void Rehearse(const Camera& camera);
+
     /// The enabled cameras, in the order they were enabled.
     const std::vector<Camera*>& Cameras() const { return cameras; }
 

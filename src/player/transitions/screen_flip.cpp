@@ -3,7 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen_capture.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas/canvases.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "player/audio/audio_manager.h"
 #include "player/player.h"
@@ -22,6 +25,10 @@ void SetLayerActive(const Ref<PageFlip>& sheet, bool active) {
 }
 
 }  // namespace
+
+ScreenFlip* ScreenFlip::Find() {
+    return Service<Scenes>().World().GetComponentInChildren<ScreenFlip>();
+}
 
 void ScreenFlip::PrepareForward(Callback<> onComplete) {
     StartTask(RunPrepareForward(std::move(onComplete)));
@@ -104,6 +111,25 @@ void ScreenFlip::FlipBackward(Callback<> onComplete, bool playSound) {
                              onComplete();
                          }))
         .Start(this);
+}
+
+void ScreenFlip::Rehearse() {
+    if (!renderCamera) return;
+    const TexturePtr picture = CaptureScreenTexture();
+    if (forward) forward->SetTexture(picture);
+    if (backward) backward->SetTexture(std::make_shared<RenderTexture>(Screen::Size()));
+    if (backwardImage) backwardImage->SetTexture(picture);
+    for (const Ref<PageFlip>& sheet : {forward, backward}) {
+        ShowLayer(sheet);
+        if (sheet) sheet->SetTime(CURL_START);
+    }
+    Service<Ui::Canvases>().PrepareFrame();
+    Service<RenderSystem>().Rehearse(*renderCamera);
+    PostFlip();
+    for (const Ref<PageFlip>& sheet : {forward, backward}) {
+        if (sheet) sheet->SetTexture(nullptr);
+    }
+    if (backwardImage) backwardImage->SetTexture(nullptr);
 }
 
 void ScreenFlip::ReleaseBackwardCamera() {

@@ -31,11 +31,19 @@ public:
     /// screen again.
     static constexpr int BACKWARD_CAPTURE_FRAMES = 3;
 
+    /// The one in the world. An inactive one is passed over: it could run no preparation, and a page change would
+    /// wait for it for ever.
+    static ScreenFlip* Find();
+
     /// Each waits for the end of the frame, takes the picture, readies its layer and then runs `onComplete`.
     void PrepareForward(Callback<> onComplete);
     void PrepareBackward(Camera* camera, Callback<> onComplete);
     void FlipForward(Callback<> onComplete, bool playSound);
     void FlipBackward(Callback<> onComplete, bool playSound);
+    /// Makes, without drawing, the draws of both flips, with pictures of the kinds that they take: the graphics
+    /// driver builds its code for each at the first, which would otherwise stall the first flip either way. For a
+    /// loading screen; it leaves the flip as it was between flips.
+    void Rehearse();
     /// Turns the camera and both layers off.
     void PostFlip();
     /// Replaces `texture` by a picture of the frame just drawn.

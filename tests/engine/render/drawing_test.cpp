@@ -1,4 +1,5 @@
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/device.h"
 #include "render_test.h"
 #include "support/allocations.h"
 
@@ -184,6 +185,26 @@ TEST_F(DrawingTest, MultisamplingSmoothsEdges) {
     Service<RenderSystem>().SetSamples(4);
     EXPECT_THAT(Drawn(), IsColor(WHITE));
     EXPECT_GT(partlyCovered(), 100);
+}
+
+TEST_F(DrawingTest, ARehearsalMakesTheDrawsOfACameraThatIsOffButChangesNoPixel) {
+    constexpr int HIDDEN_LAYER = 5;
+    camera.cullingMask = ~(1u << HIDDEN_LAYER);
+    AddQuad(WHOLE, RED);
+    Camera& other = AddCamera();
+    other.cullingMask = 1u << HIDDEN_LAYER;
+    other.clear = CameraClear::Color;
+    other.background = BLUE;
+    other.SetEnabled(false);
+    AddQuad(WHOLE, GREEN, Material::Create("Engine/Opaque")).Object().SetLayer(HIDDEN_LAYER);
+    AddQuad(WHOLE, WHITE.WithAlpha(0.5f)).Object().SetLayer(HIDDEN_LAYER);
+    Step();
+    ASSERT_EQ(CountPixels(RED), 320 * 240);
+
+    const int before = Service<Device>().statistics.drawCalls;
+    Service<RenderSystem>().Rehearse(other);
+    EXPECT_EQ(Service<Device>().statistics.drawCalls, before + 2);
+    EXPECT_EQ(CountPixels(RED), 320 * 240);
 }
 
 }  // namespace

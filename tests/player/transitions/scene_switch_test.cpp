@@ -2,6 +2,7 @@
 #include "engine/render/gl/device.h"
 #include "engine/render/spare_textures.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "player/render/material_pool.h"
 #include "player/transitions/effects/screen_fade_effect.h"
 #include "player/transitions/page_flip.h"
@@ -117,6 +118,25 @@ TEST_F(SwitchTest, AnInactiveScreenFlipObjectCountsAsNone) {
     Settle();
     EXPECT_EQ(Current(), &SceneById(20));
     EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
+}
+
+TEST_F(SwitchTest, ARehearsedFlipDrawsNothingAndIsPutAwayAsBetweenFlips) {
+    AddScreenFlip();
+    Open(ThreePages("screen_flip"));
+    auto& flip = *BookPlayer::UI::ScreenFlip::Find();
+    const int before = Service<Device>().statistics.drawCalls;
+    flip.Rehearse();
+    // Each sheet with its shadow, and the old page's picture beneath the backward one.
+    EXPECT_EQ(Service<Device>().statistics.drawCalls - before, 5);
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(FIRST));
+    EXPECT_FALSE(flip.renderCamera->Object().ActiveSelf());
+    for (BookPlayer::UI::PageFlip* sheet : {flip.forward.Get(), flip.backward.Get()}) {
+        EXPECT_FALSE(sheet->Object().ActiveInHierarchy());
+        EXPECT_EQ(sheet->GetTexture(), nullptr);
+    }
+    EXPECT_EQ(flip.backwardImage->GetTexture(), nullptr);
+    Step();
+    EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(FIRST));
 }
 
 /// Two pages over backdrops of the same large shape, each with a small picture beside.

@@ -39,6 +39,24 @@ void ScenePass::Draw(const View& view, const Target& target, std::span<Renderer*
     }
 }
 
+void ScenePass::Rehearse(const View& view, const Target& target, std::span<Renderer* const> renderers) {
+    if (view.pixels.Empty()) return;
+    Gather(view, renderers);
+    const bool depthInUse = view.camera && view.camera->clear == CameraClear::Nothing &&
+                            std::ranges::count(framebuffersWithDepth, target.framebuffer) > 0;
+    DrawUnseen(view, target, depthInUse);
+}
+
+void ScenePass::DrawUnseen(const View& view, const Target& target, bool depthInUse) {
+    DescribeView(view);
+    device.BindFramebuffer(target.framebuffer);
+    device.SetViewport(view.pixels);
+    // An empty scissor still has the driver ready each draw's state, but leaves every pixel as it was.
+    device.SetScissor(PixelBox{view.pixels.corner, {}});
+    for (const Batcher::Batch& batch : batcher.Batches())
+        DrawBatch(batch, DepthState(StateOf(batch), view, depthInUse));
+}
+
 void ScenePass::Gather(const View& view, std::span<Renderer* const> renderers) {
     list.Collect(view, renderers);
     batcher.Clear();
@@ -90,12 +108,15 @@ void ScenePass::Clear(const View& view, const Target& target) {
 
 RenderState ScenePass::PrepareDepth(RenderState state, const View& view, const Target& target) {
     const bool inUse = std::ranges::count(framebuffersWithDepth, target.framebuffer) > 0;
-    if (!view.camera || (!inUse && !state.depthWrite)) {
-        state.depthTest = state.depthWrite = false;
-    } else if (!inUse) {
+    if (view.camera && !inUse && state.depthWrite) {
         device.ClearDepth();
         framebuffersWithDepth.push_back(target.framebuffer);
     }
+    return DepthState(state, view, inUse);
+}
+
+RenderState ScenePass::DepthState(RenderState state, const View& view, bool depthInUse) {
+    if (!view.camera || (!depthInUse && !state.depthWrite)) state.depthTest = state.depthWrite = false;
     return state;
 }
 

@@ -17,6 +17,8 @@ public:
 
     void BeginFrame() { framebuffersWithDepth.clear(); }
     void Draw(const View& view, const Target& target, std::span<Renderer* const> renderers);
+    /// Makes every draw call that `Draw` would, each with the same state, but writes and clears no pixel.
+    void Rehearse(const View& view, const Target& target, std::span<Renderer* const> renderers);
 
 private:
     void Gather(const View& view, std::span<Renderer* const> renderers);
@@ -25,6 +27,8 @@ private:
     void DrawDepthTexture(const View& view);
     void Clear(const View& view, const Target& target);
     RenderState PrepareDepth(RenderState state, const View& view, const Target& target);
+    static RenderState DepthState(RenderState state, const View& view, bool depthInUse);
+    void DrawUnseen(const View& view, const Target& target, bool depthInUse);
     void DrawBatch(const Batcher::Batch& batch, const RenderState& state);
 
     Device& device;

@@ -21,6 +21,13 @@ void ScreenTarget::SetSamples(int count) {
 }
 
 const Target& ScreenTarget::Begin() {
+    Describe();
+    device.BindFramebuffer(target.framebuffer);
+    device.ClearColor(Colors::BLACK);
+    return target;
+}
+
+const Target& ScreenTarget::Describe() {
     const IntVec2 size = Service<Window>().Size();
     if (samples > 1 && (!multisampled || multisampled->Size() != size)) {
         multisampled.emplace(size, samples);
@@ -28,8 +35,6 @@ const Target& ScreenTarget::Begin() {
     }
     target = {
         multisampled ? multisampled->Handle() : Device::WINDOW_FRAMEBUFFER, size, {Screen::Origin(), Screen::Size()}};
-    device.BindFramebuffer(target.framebuffer);
-    device.ClearColor(Colors::BLACK);
     return target;
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Starts a frame in black, which is what shows beside a portrait screen and wherever no camera clears.
     const Target& Begin();
+    /// Where a frame would be drawn now, with nothing cleared.
+    const Target& Describe();
     void End();
 
 private:

@@ -29,11 +29,13 @@ public:
     /// An element has come, gone or changed places.
     void MarkStructureChanged() { ++structureVersion; }
 
+    /// What comes before each frame's draw: the layouts, then the meshes of what changed. For code that draws the
+    /// interface outside a frame's draw.
+    void PrepareFrame();
+
 private:
     friend class Canvas;
     friend class Graphic;
-
-    void PrepareFrame();
 
     std::vector<Canvas*> canvases;
     MaterialPtr defaultMaterial;

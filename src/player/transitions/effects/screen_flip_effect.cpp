@@ -1,6 +1,5 @@
 #include "player/transitions/effects/screen_flip_effect.h"
 
-#include "engine/scene/scenes.h"
 #include "player/components/camera_component.h"
 #include "player/transitions/screen_flip.h"
 #include "player/tree/scene.h"
@@ -8,17 +7,8 @@
 
 namespace BookPlayer::SceneSwitchEffects {
 
-namespace {
-
-/// An inactive one is passed over: it could run no preparation, and the change would wait for it for ever.
-UI::ScreenFlip* FindScreenFlip() {
-    return Service<Scenes>().World().GetComponentInChildren<UI::ScreenFlip>();
-}
-
-}  // namespace
-
 void ScreenFlipEffect::PreProcess(Callback<> onComplete) {
-    screenFlip = FindScreenFlip();
+    screenFlip = UI::ScreenFlip::Find();
     // Without the flip object the page changes at once, as with the plain effect, so that the change still ends.
     const Callback<> next = Bind(this, [this, onComplete] { BaseEffect::PreProcess(onComplete); });
     if (!screenFlip) return next();
