@@ -55,7 +55,12 @@ void RenderSystem::DrawFrame() {
 
 void RenderSystem::Rehearse(const Camera& camera) {
     const Target target = camera.targetTexture ? TargetOf(*camera.targetTexture) : screen->Describe();
-    pass->Rehearse(View::Through(camera, target.area), target, renderers);
+    rehearsedDraws += pass->Rehearse(View::Through(camera, target.area), target, renderers);
+}
+
+void RenderSystem::Rehearse(std::span<const Piece> looks) {
+    const Target& target = screen->Describe();
+    rehearsedDraws += pass->Rehearse(View::Overlay(target.area), target, looks);
 }
 
 void RenderSystem::CloseGaps() {

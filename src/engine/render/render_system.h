@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 class Camera;
 class Renderer;
+struct Piece;
 class ScenePass;
 class ScreenTarget;
 struct Target;
@@ -31,6 +33,11 @@ public:
     /// builds the driver's code for it, which takes a software rasteriser milliseconds: this lets a loading screen
     /// bear that for a draw that will come in the middle of a page change.
     void Rehearse(const Camera& camera);
+    /// The same for materials that nothing draws yet: each piece's material with its texture, on the screen and as
+    /// a flat page or the interface draws it. Their meshes are not needed.
+    void Rehearse(std::span<const Piece> looks);
+    /// How many draws the rehearsals have made so far.
+    int64_t RehearsedDraws() const { return rehearsedDraws; }
 
     /// The enabled cameras, in the order they were enabled.
     const std::vector<Camera*>& Cameras() const { return cameras; }
@@ -52,4 +59,5 @@ private:
     std::unique_ptr<ScreenTarget> screen;
     std::unique_ptr<ScenePass> pass;
     DrawStatistics statistics;
+    int64_t rehearsedDraws = 0;
 };

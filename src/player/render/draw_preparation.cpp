@@ -1,7 +1,9 @@
 #include "player/render/draw_preparation.h"
 
 #include "engine/core/services.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas/canvases.h"
 #include "engine/ui/graphics/graphic.h"
@@ -25,6 +27,11 @@ void PreparePrograms(const SceneObject& root) {
     for (const Ui::Graphic* graphic : root.GetComponentsInChildren<Ui::Graphic>(true)) {
         if (graphic->GetMaterial()) graphic->GetMaterial()->GetProgram();
     }
+}
+
+void RehearseDraw(const Material& material) {
+    const Piece look{.material = &material};
+    Service<RenderSystem>().Rehearse(std::span(&look, 1));
 }
 
 void ReserveSpareTextures(const SceneObject& root) {

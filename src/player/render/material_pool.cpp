@@ -1,7 +1,9 @@
 #include "player/render/material_pool.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "player/player.h"
+#include "player/render/draw_preparation.h"
 #include "player/resources/assets_manager.h"
 #include "player/tree/node.h"
 #include "player/tree/scene.h"
@@ -18,6 +20,21 @@ AssetsManager* LoaderOf(const BaseBehaviour& owner) {
 }
 
 }  // namespace
+
+void MaterialPool::QueueRehearsal(const MaterialPtr& material) {
+    if (!material->MainTexture()) return;
+    lastArrivalFrame = Time::FrameCount();
+    if (queued.insert(material).second) unrehearsed.push_back(material);
+}
+
+void MaterialPool::OnLateUpdate() {
+    // A frame that brought pictures has paid for them already.
+    if (unrehearsed.empty() || Time::FrameCount() == lastArrivalFrame) return;
+    queued.erase(unrehearsed.front());
+    const MaterialPtr material = unrehearsed.front().lock();
+    unrehearsed.pop_front();
+    if (material) RehearseDraw(*material);
+}
 
 std::optional<MaterialPool::Lookup> MaterialPool::Find(int ownerId, std::string_view shaderName,
                                                        std::string_view mainKey,
@@ -47,18 +64,20 @@ MaterialPtr MaterialPool::Register(Node& node, std::optional<std::string_view> s
     // The pool outlives every page, so the material is held weakly only through the pool's own life.
     const std::weak_ptr<Material> weak = found->material;
     const bool sharesSecond = !secondaryKey && found->material->HasProperty(SECOND_TEXTURE);
-    loader->Register<TexturePtr>(&node, mainKey, Bind(this, [weak, sharesSecond, onUpdate](TexturePtr texture) {
+    loader->Register<TexturePtr>(&node, mainKey, Bind(this, [this, weak, sharesSecond, onUpdate](TexturePtr texture) {
         const MaterialPtr material = weak.lock();
         if (!material) return;
         if (sharesSecond) material->SetTexture(SECOND_TEXTURE, texture);
         material->SetMainTexture(std::move(texture));
+        QueueRehearsal(material);
         onUpdate(material);
     }));
     if (secondaryKey) {
-        loader->Register<TexturePtr>(&node, *secondaryKey, Bind(this, [weak, onUpdate](TexturePtr texture) {
+        loader->Register<TexturePtr>(&node, *secondaryKey, Bind(this, [this, weak, onUpdate](TexturePtr texture) {
             const MaterialPtr material = weak.lock();
             if (!material) return;
             material->SetTexture(SECOND_TEXTURE, std::move(texture));
+            QueueRehearsal(material);
             onUpdate(material);
         }));
     }
@@ -73,10 +92,11 @@ MaterialPtr MaterialPool::RegisterScene(Scene& scene, std::optional<std::string_
     if (found->registered) return found->material;
     if (AssetsManager* loader = LoaderOf(scene)) {
         const std::weak_ptr<Material> weak = found->material;
-        loader->Register<TexturePtr>(&scene, mainKey, Bind(this, [weak, onUpdate](TexturePtr texture) {
+        loader->Register<TexturePtr>(&scene, mainKey, Bind(this, [this, weak, onUpdate](TexturePtr texture) {
             const MaterialPtr material = weak.lock();
             if (!material) return;
             material->SetMainTexture(std::move(texture));
+            QueueRehearsal(material);
             onUpdate(material);
         }));
     }
@@ -86,6 +106,8 @@ MaterialPtr MaterialPool::RegisterScene(Scene& scene, std::optional<std::string_
 void MaterialPool::RemoveAll() {
     materials.clear();
     registeredNodeMaterials.clear();
+    unrehearsed.clear();
+    queued.clear();
 }
 
 }  // namespace BookPlayer

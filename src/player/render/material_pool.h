@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,6 +50,10 @@ public:
     /// Drops every material and registration: the book is going.
     void RemoveAll();
 
+    /// Rehearses (see `RehearseDraw`) one material whose picture has come, in a frame that has brought none: a
+    /// material's first draw is otherwise in the frame that shows its page, along with the rest of the page change.
+    void OnLateUpdate() override;
+
     /// Set on the player's scene by its authors; nothing reads it.
     std::vector<const Shader*> shaders;
     std::unordered_map<std::string, MaterialPtr> materials;
@@ -68,9 +74,16 @@ private:
             onUpdate(material, userData);
         });
     }
+    /// For a material whose picture has just come.
+    void QueueRehearsal(const MaterialPtr& material);
     /// Finds or makes the material and records `ownerId` as registered for it.
     std::optional<Lookup> Find(int ownerId, std::string_view shaderName, std::string_view mainKey,
                                std::optional<std::string_view> secondaryKey);
+
+    /// Oldest first, each once.
+    std::deque<std::weak_ptr<Material>> unrehearsed;
+    std::set<std::weak_ptr<Material>, std::owner_less<>> queued;
+    int64_t lastArrivalFrame = -1;
 };
 
 }  // namespace BookPlayer

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/render_system.h"
 #include "engine/render/spare_textures.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -168,6 +169,29 @@ TEST_F(SwitchTest, TheFirstPageLeavesASpareOfItsBackdropsShapeWhichTheNextPageFi
     EXPECT_THAT(PixelAtFraction(0.25f, 0.25f), IsColor(SECOND));
     // The new backdrop took the spare, and the old one's storage is the next spare.
     EXPECT_EQ(device.SpareTextureBytes(), opened + badge);
+}
+
+TEST_F(SwitchTest, EachPooledPictureThatComesHasItsMaterialRehearsedOnceInALaterFrameThatBringsNone) {
+    player.materialPool = &root.AddComponent<BookPlayer::MaterialPool>();
+    const RenderSystem& render = Service<RenderSystem>();
+    Open(Backdrops());
+    Run(1s);
+    const int64_t opened = render.RehearsedDraws();
+    EXPECT_GE(opened, 2) << "the first page's backdrop and badge";
+
+    player.NextPage();
+    bool drawsAtOnce = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        const int64_t before = render.RehearsedDraws();
+        const BookPlayer::Scene* shown = Current();
+        Step();
+        drawsAtOnce |= render.RehearsedDraws() - before > 1;
+        // The page comes in the frame that brings its last picture, which rehearses nothing.
+        if (Current() != shown) EXPECT_EQ(render.RehearsedDraws(), before);
+    }
+    EXPECT_EQ(Current(), &SceneById(20));
+    EXPECT_EQ(render.RehearsedDraws() - opened, 2) << "the second page's backdrop and badge";
+    EXPECT_FALSE(drawsAtOnce);
 }
 
 struct CurlCase {

@@ -39,22 +39,44 @@ void ScenePass::Draw(const View& view, const Target& target, std::span<Renderer*
     }
 }
 
-void ScenePass::Rehearse(const View& view, const Target& target, std::span<Renderer* const> renderers) {
-    if (view.pixels.Empty()) return;
+size_t ScenePass::Rehearse(const View& view, const Target& target, std::span<Renderer* const> renderers) {
+    if (view.pixels.Empty()) return 0;
     Gather(view, renderers);
     const bool depthInUse = view.camera && view.camera->clear == CameraClear::Nothing &&
                             std::ranges::count(framebuffersWithDepth, target.framebuffer) > 0;
-    DrawUnseen(view, target, depthInUse);
+    return DrawUnseen(view, target, depthInUse);
 }
 
-void ScenePass::DrawUnseen(const View& view, const Target& target, bool depthInUse) {
+size_t ScenePass::Rehearse(const View& view, const Target& target, std::span<const Piece> looks) {
+    if (!quad) quad = Mesh::Quad({0, 0, 1, 1});
+    DescribeView(view);
+    rehearsed.clear();
+    for (Piece look : looks) {
+        Program* program = look.material ? look.material->GetProgram() : nullptr;
+        // The driver's code for a missing picture would serve no real draw.
+        if (!program || !program->HasTextures(builtIn, *look.material, look.texture)) continue;
+        look.mesh = quad.get();
+        look.submesh = 0;
+        rehearsed.push_back({look, program, view.pixels});
+    }
+    // The batches point into the list, which is whole by now.
+    batcher.Clear();
+    for (const DrawItem& item : rehearsed) batcher.Add(item);
+    if (batcher.Batches().empty()) return 0;
+    buffer.Upload(batcher.Vertices(), batcher.Indices());
+    return DrawUnseen(view, target, false);
+}
+
+size_t ScenePass::DrawUnseen(const View& view, const Target& target, bool depthInUse) {
     DescribeView(view);
     device.BindFramebuffer(target.framebuffer);
     device.SetViewport(view.pixels);
     // An empty scissor still has the driver ready each draw's state, but leaves every pixel as it was.
     device.SetScissor(PixelBox{view.pixels.corner, {}});
-    for (const Batcher::Batch& batch : batcher.Batches())
+    for (const Batcher::Batch& batch : batcher.Batches()) {
         DrawBatch(batch, DepthState(StateOf(batch), view, depthInUse));
+    }
+    return batcher.Batches().size();
 }
 
 void ScenePass::Gather(const View& view, std::span<Renderer* const> renderers) {

@@ -17,8 +17,11 @@ public:
 
     void BeginFrame() { framebuffersWithDepth.clear(); }
     void Draw(const View& view, const Target& target, std::span<Renderer* const> renderers);
-    /// Makes every draw call that `Draw` would, each with the same state, but writes and clears no pixel.
-    void Rehearse(const View& view, const Target& target, std::span<Renderer* const> renderers);
+    /// Makes every draw call that `Draw` would, each with the same state, but writes and clears no pixel. Gives the
+    /// number of draws.
+    size_t Rehearse(const View& view, const Target& target, std::span<Renderer* const> renderers);
+    /// The same for the materials of pieces that no renderer gives yet, each drawn with its texture on a quad.
+    size_t Rehearse(const View& view, const Target& target, std::span<const Piece> looks);
 
 private:
     void Gather(const View& view, std::span<Renderer* const> renderers);
@@ -28,7 +31,7 @@ private:
     void Clear(const View& view, const Target& target);
     RenderState PrepareDepth(RenderState state, const View& view, const Target& target);
     static RenderState DepthState(RenderState state, const View& view, bool depthInUse);
-    void DrawUnseen(const View& view, const Target& target, bool depthInUse);
+    size_t DrawUnseen(const View& view, const Target& target, bool depthInUse);
     void DrawBatch(const Batcher::Batch& batch, const RenderState& state);
 
     Device& device;
@@ -39,4 +42,7 @@ private:
     std::vector<unsigned> framebuffersWithDepth;
     TexturePtr depthTexture;
     std::optional<Framebuffer> depthFramebuffer;
+    /// What rehearsed materials are drawn on, and their draws.
+    MeshPtr quad;
+    std::vector<DrawItem> rehearsed;
 };
