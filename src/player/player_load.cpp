@@ -151,6 +151,7 @@ void Player::StartBook(const std::shared_ptr<LoadRequest>& request) {
     // The pictures that have not arrived yet give some drawables their pooled material later.
     PreparePrograms(Object());
     PrepareScreenCapture();
+    RehearseScenes(*project);
     if (TurnsFlatPages()) {
         if (UI::ScreenFlip* flip = UI::ScreenFlip::Find()) flip->Rehearse();
     }

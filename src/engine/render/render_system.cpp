@@ -54,8 +54,12 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::Rehearse(const Camera& camera) {
+    Rehearse(camera, renderers);
+}
+
+void RenderSystem::Rehearse(const Camera& camera, std::span<Renderer* const> some) {
     const Target target = camera.targetTexture ? TargetOf(*camera.targetTexture) : screen->Describe();
-    rehearsedDraws += pass->Rehearse(View::Through(camera, target.area), target, renderers);
+    rehearsedDraws += pass->Rehearse(View::Through(camera, target.area), target, some);
 }
 
 void RenderSystem::Rehearse(std::span<const Piece> looks) {

@@ -33,6 +33,8 @@ public:
     /// builds the driver's code for it, which takes a software rasteriser milliseconds: this lets a loading screen
     /// bear that for a draw that will come in the middle of a page change.
     void Rehearse(const Camera& camera);
+    /// The same for those of `renderers` that `camera` sees, enabled or not.
+    void Rehearse(const Camera& camera, std::span<Renderer* const> renderers);
     /// The same for materials that nothing draws yet: each piece's material with its texture, on the screen and as
     /// a flat page or the interface draws it. Their meshes are not needed.
     void Rehearse(std::span<const Piece> looks);

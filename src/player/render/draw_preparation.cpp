@@ -7,6 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas/canvases.h"
 #include "engine/ui/graphics/graphic.h"
+#include "player/components/camera_component.h"
+#include "player/tree/project.h"
+#include "player/tree/scene.h"
 
 namespace BookPlayer {
 
@@ -26,6 +29,17 @@ void PreparePrograms(const SceneObject& root) {
     }
     for (const Ui::Graphic* graphic : root.GetComponentsInChildren<Ui::Graphic>(true)) {
         if (graphic->GetMaterial()) graphic->GetMaterial()->GetProgram();
+    }
+}
+
+void RehearseScenes(const Project& project) {
+    std::vector<Renderer*> meshes;
+    for (const Ref<Scene>& scene : project.scenes) {
+        const Camera* camera = scene && scene->sceneCamera ? scene->sceneCamera->renderCamera.Get() : nullptr;
+        if (!camera) continue;
+        const auto renderers = scene->Object().GetComponentsInChildren<MeshRenderer>(true);
+        meshes.assign(renderers.begin(), renderers.end());
+        Service<RenderSystem>().Rehearse(*camera, meshes);
     }
 }
 

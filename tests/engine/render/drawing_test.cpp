@@ -202,8 +202,10 @@ TEST_F(DrawingTest, ARehearsalMakesTheDrawsOfACameraThatIsOffButChangesNoPixel) 
     ASSERT_EQ(CountPixels(RED), 320 * 240);
 
     const int before = Service<Device>().statistics.drawCalls;
+    const int64_t rehearsed = Service<RenderSystem>().RehearsedDraws();
     Service<RenderSystem>().Rehearse(other);
     EXPECT_EQ(Service<Device>().statistics.drawCalls, before + 2);
+    EXPECT_EQ(Service<RenderSystem>().RehearsedDraws(), rehearsed + 2);
     EXPECT_EQ(CountPixels(RED), 320 * 240);
 }
 

@@ -194,6 +194,24 @@ TEST_F(SwitchTest, EachPooledPictureThatComesHasItsMaterialRehearsedOnceInALater
     EXPECT_FALSE(drawsAtOnce);
 }
 
+TEST_F(SwitchTest, OpeningABookRehearsesEachPagesDrawsThroughItsCamera) {
+    Book book("rehearsed");
+    const Table text{{"content", "The owl counts the stars."},
+                     {"font", "Andika"},
+                     {"font_size", 30},
+                     {"size", Vec2(250, 120)},
+                     {"expand_size", Vec2(250, 120)}};
+    // The second page's text draws its glyphs; its picture and the text's clear background draw nothing yet.
+    book.Add(Page(10, FIRST))
+        .Add(Page(20, SECOND)
+                 .Add(Node("Text", 22).Component("ui_text", text))
+                 .Add(Node("Picture", 23).Component("mesh", QuadLook("picture", {4, 4}))));
+    book.AddPicture("picture", Picture(64, 64, SECOND));
+    const int64_t before = Service<RenderSystem>().RehearsedDraws();
+    Open(book);
+    EXPECT_EQ(Service<RenderSystem>().RehearsedDraws() - before, 1);
+}
+
 struct CurlCase {
     const char* name;
     bool forward;

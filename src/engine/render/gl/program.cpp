@@ -98,13 +98,6 @@ void Program::Use(const ShaderValues& builtIn, const Material& material, const T
     }
 }
 
-bool Program::HasTextures(const ShaderValues& builtIn, const Material& material, const Texture* mainTexture) const {
-    return std::ranges::all_of(uniforms, [&](const Uniform& uniform) {
-        if (uniform.type != GL_SAMPLER_2D || builtIn.FindTexture(uniform.name)) return true;
-        return (mainTexture && uniform.name == MAIN_TEXTURE) || material.GetTexture(uniform.name);
-    });
-}
-
 void Program::Set(Uniform& uniform, Vec4 value) {
     if (std::exchange(uniform.vector, value) == value) return;
     ++device->statistics.uniformChanges;

@@ -32,8 +32,6 @@ public:
 
     /// Makes it current, with the built-in values and, for all other uniforms, the material's.
     void Use(const ShaderValues& builtIn, const Material& material, const Texture* mainTexture);
-    /// Whether `Use` would find a texture for each that it samples: a built-in one, or the material's.
-    bool HasTextures(const ShaderValues& builtIn, const Material& material, const Texture* mainTexture) const;
 
 private:
     struct Uniform {

@@ -53,8 +53,7 @@ size_t ScenePass::Rehearse(const View& view, const Target& target, std::span<con
     rehearsed.clear();
     for (Piece look : looks) {
         Program* program = look.material ? look.material->GetProgram() : nullptr;
-        // The driver's code for a missing picture would serve no real draw.
-        if (!program || !program->HasTextures(builtIn, *look.material, look.texture)) continue;
+        if (!program) continue;
         look.mesh = quad.get();
         look.submesh = 0;
         rehearsed.push_back({look, program, view.pixels});
