@@ -121,6 +121,24 @@ TEST_F(SwitchTest, AnInactiveScreenFlipObjectCountsAsNone) {
     EXPECT_THAT(PixelAtFraction(0.5f, 0.5f), IsColor(SECOND));
 }
 
+struct FlipRehearsalCase {
+    const char* transition;
+    int64_t draws;
+};
+
+class FlipRehearsalTest : public SwitchTest, public testing::WithParamInterface<FlipRehearsalCase> {};
+
+TEST_P(FlipRehearsalTest, OpeningABookRehearsesTheScreenFlipOnlyWhenItsPagesFlip) {
+    AddScreenFlip();
+    const int64_t before = Service<RenderSystem>().RehearsedDraws();
+    Open(ThreePages(GetParam().transition));
+    EXPECT_EQ(Service<RenderSystem>().RehearsedDraws() - before, GetParam().draws);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, FlipRehearsalTest,
+                         testing::Values(FlipRehearsalCase{"screen_flip", 5}, FlipRehearsalCase{"fade", 0}),
+                         [](const auto& info) { return std::string(info.param.transition); });
+
 TEST_F(SwitchTest, ARehearsedFlipDrawsNothingAndIsPutAwayAsBetweenFlips) {
     AddScreenFlip();
     Open(ThreePages("screen_flip"));
