@@ -15,8 +15,9 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 using RealDuration = std::chrono::duration<float>;
 
-/// Blocks of at least this size are mapped of their own: pictures, sounds and textures, but not the nodes of a tree.
-constexpr int MAPPED_FROM_BYTES = 1 << 20;
+/// Blocks of at least this size are mapped of their own, the most that glibc allows: only pictures of over eight
+/// million pixels.
+constexpr int MAPPED_FROM_BYTES = 32 << 20;
 /// The top of a heap that is given back once it is free. The graphics driver takes and frees some megabytes on the
 /// main thread in each frame, some 64 KiB a draw: below that, the heap gave them back at the end of each frame and
 /// faulted them in again in the next, which cost a page of 30 draws a millisecond.
@@ -30,10 +31,12 @@ struct LoopSettings {
 }  // namespace
 
 Application::Application(const WindowOptions& options) {
-    // Pictures are decoded on workers into buffers of megabytes. Once the first of those is freed, glibc raises its
-    // mmap threshold above their size, and the next ones come from the workers' heaps, which keep the memory when they
-    // are freed: reading the sample storybook through grew by some 35 MiB. Fixed thresholds keep such buffers mapped,
-    // so that each goes back to the system with its picture.
+    // Pictures are decoded on workers into buffers of megabytes, and the graphics driver takes as many on the main
+    // thread for each texture, which a software rasteriser clears. Memory new to the process costs a page fault for
+    // each 4 KiB: for a picture of 1024 x 1024 that took the main thread 4 ms, eight times as long as filling it. With
+    // one heap for every thread, and such buffers in it, the buffer that a worker decoded a picture into serves the
+    // next texture, and the heaps of workers keep nothing that only they could use again.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
     mallopt(M_TRIM_THRESHOLD, TRIMMED_FROM_BYTES);
     // First, so that it goes last: other services hold things of its drawing context.
