@@ -5,27 +5,31 @@
 #include "engine/core/services.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/render_texture.h"
 
 namespace {
 
-TexturePtr CaptureScreenTexture(IntVec2 size) {
-    TexturePtr texture = Texture::ToFill(size, {TextureFormat::Rgb});
+TexturePtr Capture(unsigned framebuffer, IntVec2 origin, IntVec2 size, TextureFormat format) {
+    TexturePtr texture = Texture::ToFill(size, {format});
     Device& device = Service<Device>();
-    device.BindFramebuffer(Device::WINDOW_FRAMEBUFFER);
+    device.BindFramebuffer(framebuffer);
     device.Edit(texture->Handle());
-    const IntVec2 origin = Screen::Origin();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, origin.x, origin.y, texture->Width(), texture->Height());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, origin.x, origin.y, size.x, size.y);
     return texture;
 }
 
 }  // namespace
 
 TexturePtr CaptureScreenTexture() {
-    return CaptureScreenTexture(Screen::Size());
+    return Capture(Device::WINDOW_FRAMEBUFFER, Screen::Origin(), Screen::Size(), TextureFormat::Rgb);
 }
 
 void PrepareScreenCapture() {
-    CaptureScreenTexture({1, 1});
+    Capture(Device::WINDOW_FRAMEBUFFER, Screen::Origin(), {1, 1}, TextureFormat::Rgb);
+}
+
+TexturePtr CaptureTexture(const RenderTexture& source) {
+    return Capture(source.GetFramebuffer().Handle(), {}, source.Size(), TextureFormat::Rgba);
 }
 
 Bitmap CaptureScreenBitmap() {

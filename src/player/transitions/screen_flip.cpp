@@ -94,9 +94,10 @@ void ScreenFlip::FlipBackward(Callback<> onComplete, bool playSound) {
         .OnUpdate(Bind(this,
                        [this](float progress) {
                            // The new page has been drawn into the texture by now; from here on it draws to the screen
-                           // under the sheet, which keeps the texture's last picture.
+                           // under the sheet, which keeps a copy of the texture's last picture.
                            if (backwardSceneCamera && Time::FrameCount() - flipStartFrame > BACKWARD_CAPTURE_FRAMES) {
                                ReleaseBackwardCamera();
+                               KeepBackwardPicture();
                            }
                            if (backward) backward->SetTime(progress);
                        }))
@@ -135,6 +136,12 @@ void ScreenFlip::Rehearse() {
 void ScreenFlip::ReleaseBackwardCamera() {
     if (backwardSceneCamera) backwardSceneCamera->targetTexture = nullptr;
     backwardSceneCamera = nullptr;
+}
+
+void ScreenFlip::KeepBackwardPicture() {
+    if (!renderTexture) return;
+    if (backward) backward->SetTexture(CaptureTexture(*renderTexture));
+    renderTexture = nullptr;
 }
 
 void ScreenFlip::PostFlip() {

@@ -66,6 +66,8 @@ private:
     void PlayFlipSound(bool playSound);
     void ShowLayer(const Ref<PageFlip>& sheet);
     void ReleaseBackwardCamera();
+    /// Shows the render texture's picture on the backward sheet from a copy, and lets the render texture go.
+    void KeepBackwardPicture();
 
     int64_t flipStartFrame = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/spare_textures.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -256,6 +257,11 @@ TEST_P(CurlTest, ThePageCurlsOverTheNextAndLeavesNothingBehind) {
         if (!flip.texture) return false;
         return GetParam().forward ? time >= 0.3f : time > 0 && time <= 0.33f;
     }));
+    if (!GetParam().forward) {
+        // Past its first frames the sheet shows a copy, as each draw from the render texture had to wait.
+        EXPECT_EQ(flip.renderTexture, nullptr);
+        EXPECT_EQ(dynamic_cast<const RenderTexture*>(sheet.GetTexture().get()), nullptr);
+    }
     Step();
     // A third of the way the fold runs from the bottom left to the top right. Forward, the old page still lies at the
     // top left and the new one shows at the bottom right; backward, the new page has come in from the top left.
